@@ -1,0 +1,248 @@
+#include "platform/Controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orv {
+
+QString arrayName(const QString &name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+TextBox::TextBox(QWidget *parent, const QString &name, bool multiLine)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *inner = nullptr;
+    if (multiLine) {
+        m_multi = new QTextEdit(this);
+        m_multi->setAcceptRichText(false);
+        m_multi->setTabChangesFocus(true);
+        m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_multi->document()->setDocumentMargin(1);
+        connect(m_multi, &QTextEdit::textChanged, this, &TextBox::editorEdited);
+        m_multi->viewport()->installEventFilter(this);
+        inner = m_multi;
+    } else {
+        m_line = new QLineEdit(this);
+        m_line->setFrame(true);
+        connect(m_line, &QLineEdit::textChanged, this, &TextBox::editorEdited);
+        inner = m_line;
+    }
+    inner->setObjectName(name + QStringLiteral("#editor"));
+    inner->installEventFilter(this);
+    layout->addWidget(inner);
+    setFocusProxy(inner);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QWidget *TextBox::editor() const
+{
+    return m_line ? static_cast<QWidget *>(m_line) : static_cast<QWidget *>(m_multi);
+}
+
+void TextBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    showText();
+    emit changed();
+}
+
+void TextBox::showText()
+{
+    const QSignalBlocker block(editor());
+    if (m_line) {
+        m_line->setText(m_text);
+        m_line->setCursorPosition(0);
+    } else {
+        QString shown = m_text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const Qt::Alignment align = m_multi->alignment();
+        m_multi->setPlainText(shown);
+        m_multi->selectAll();
+        m_multi->setAlignment(align);
+        QTextCursor c = m_multi->textCursor();
+        c.movePosition(QTextCursor::Start);
+        m_multi->setTextCursor(c);
+    }
+}
+
+void TextBox::editorEdited()
+{
+    QString now;
+    if (m_line) {
+        now = m_line->text();
+    } else {
+        now = m_multi->toPlainText();
+        now.replace(QChar('\n'), QStringLiteral("\r\n"));
+    }
+    if (m_maxLength > 0 && now.size() > m_maxLength && now.size() > m_text.size()) {
+        // Pasted text beyond the limit: keep what was there.
+        showText();
+        return;
+    }
+    if (now == m_text)
+        return;
+    m_text = now;
+    emit changed();
+}
+
+void TextBox::setReadOnly(bool readOnly)
+{
+    if (m_line)
+        m_line->setReadOnly(readOnly);
+    else
+        m_multi->setReadOnly(readOnly);
+}
+
+bool TextBox::isReadOnly() const
+{
+    return m_line ? m_line->isReadOnly() : m_multi->isReadOnly();
+}
+
+void TextBox::setAlignment(Qt::Alignment alignment)
+{
+    if (m_line) {
+        m_line->setAlignment(alignment);
+    } else {
+        const QSignalBlocker block(m_multi);
+        m_multi->selectAll();
+        m_multi->setAlignment(alignment);
+        QTextCursor c = m_multi->textCursor();
+        c.clearSelection();
+        m_multi->setTextCursor(c);
+        QTextOption option = m_multi->document()->defaultTextOption();
+        option.setAlignment(alignment);
+        m_multi->document()->setDefaultTextOption(option);
+    }
+}
+
+void TextBox::setBackground(const QColor &colour)
+{
+    QPalette p = editor()->palette();
+    p.setColor(QPalette::Base, colour);
+    editor()->setPalette(p);
+}
+
+void TextBox::setTextFont(const QFont &font)
+{
+    setFont(font);
+    editor()->setFont(font);
+}
+
+bool TextBox::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_maxLength > 0 && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+            const int selected = m_line ? m_line->selectedText().size()
+                                        : m_multi->textCursor().selectedText().size();
+            if (m_text.size() - selected + key->text().size() > m_maxLength)
+                return true; // typing stops at the limit
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        if (watched != editor())
+            break;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // A message box, a menu or another program taking the activation is not
+        // a move to another control.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        // The step runs as its own event, after the focus has reached the new control.
+        QTimer::singleShot(0, this, [this] { emit lostFocus(); });
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        m_pressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_pressed && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_pressed = false;
+            // Let the editor place its caret first, then report the click.
+            QTimer::singleShot(0, this, [this] { emit clicked(); });
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+OptionButton::OptionButton(QWidget *parent, const QString &name, const QString &caption)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+    connect(this, &QAbstractButton::clicked, this, &OptionButton::clickStep);
+}
+
+void OptionButton::select()
+{
+    setChecked(true);
+    emit clickStep();
+}
+
+void OptionButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    QRadioButton::mouseReleaseEvent(event);
+    emit mouseUp();
+}
+
+ListBox::ListBox(QWidget *parent, const QString &name)
+    : QListWidget(parent)
+{
+    setObjectName(name);
+    // A change of selection by mouse or keyboard is the list's click.
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) { emit clickStep(); });
+}
+
+void ListBox::setListIndex(int index)
+{
+    const QSignalBlocker block(this);
+    setCurrentRow(index);
+    emit clickStep();
+}
+
+ClickLabel::ClickLabel(QWidget *parent, const QString &name, const QString &caption)
+    : QLabel(caption, parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace orv

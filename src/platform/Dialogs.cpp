@@ -1,0 +1,125 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace orv {
+
+namespace {
+DialogService *g_service = nullptr;
+
+DialogService &service()
+{
+    static WidgetDialogs real;
+    return g_service ? *g_service : real;
+}
+
+int firstAnswer(int style)
+{
+    switch (style & 7) {
+    case 3:
+    case 4:
+        return AnswerYes;
+    default:
+        return AnswerOk;
+    }
+}
+} // namespace
+
+int msgBox(const QString &text, int style, const QString &title)
+{
+    return service().messageBox(text, style, title);
+}
+
+void beep()
+{
+    service().beep();
+}
+
+void setDialogService(DialogService *s)
+{
+    g_service = s;
+}
+
+int WidgetDialogs::messageBox(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (style & 0x70) {
+    case 16: box.setIcon(QMessageBox::Critical); break;
+    case 32: box.setIcon(QMessageBox::Question); break;
+    case 48: box.setIcon(QMessageBox::Warning); break;
+    case 64: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Choice { const char *caption; int answer; QMessageBox::ButtonRole role; };
+    QList<Choice> choices;
+    switch (style & 7) {
+    case 1: choices = {{"OK", AnswerOk, QMessageBox::AcceptRole}, {"Annuler", AnswerCancel, QMessageBox::RejectRole}}; break;
+    case 3: choices = {{"Oui", AnswerYes, QMessageBox::YesRole}, {"Non", AnswerNo, QMessageBox::NoRole},
+                       {"Annuler", AnswerCancel, QMessageBox::RejectRole}}; break;
+    case 4: choices = {{"Oui", AnswerYes, QMessageBox::YesRole}, {"Non", AnswerNo, QMessageBox::NoRole}}; break;
+    default: choices = {{"OK", AnswerOk, QMessageBox::AcceptRole}}; break;
+    }
+    QList<QPushButton *> buttons;
+    for (const Choice &c : choices)
+        buttons.append(box.addButton(QString::fromUtf8(c.caption), c.role));
+    box.setDefaultButton(buttons.first());
+    // A box with a single OK answers OK however it is closed; Yes/No has no escape.
+    if (choices.size() == 1 || (style & 7) == 1 || (style & 7) == 3)
+        box.setEscapeButton(buttons.last());
+    box.exec();
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i])
+            return choices[i].answer;
+    }
+    if (choices.size() == 1)
+        return AnswerOk;
+    return (style & 7) == 4 ? AnswerNo : AnswerCancel;
+}
+
+void WidgetDialogs::beep()
+{
+    QApplication::beep();
+}
+
+int ScriptedDialogs::messageBox(const QString &text, int style, const QString &title)
+{
+    if (!m_hooks.isEmpty())
+        m_hooks.takeFirst()();
+    Entry e;
+    e.text = text;
+    e.style = style;
+    e.title = title;
+    e.answer = m_answers.isEmpty() ? firstAnswer(style) : m_answers.takeFirst();
+    entries.append(e);
+    return e.answer;
+}
+
+void ScriptedDialogs::beep()
+{
+    Entry e;
+    e.isBeep = true;
+    entries.append(e);
+}
+
+QList<ScriptedDialogs::Entry> ScriptedDialogs::boxes() const
+{
+    QList<Entry> out;
+    for (const Entry &e : entries)
+        if (!e.isBeep)
+            out.append(e);
+    return out;
+}
+
+int ScriptedDialogs::beeps() const
+{
+    int n = 0;
+    for (const Entry &e : entries)
+        n += e.isBeep ? 1 : 0;
+    return n;
+}
+
+} // namespace orv

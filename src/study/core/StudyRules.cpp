@@ -1,0 +1,111 @@
+#include "study/core/StudyRules.h"
+
+#include <cmath>
+#include <limits>
+
+namespace orv::study {
+
+const std::array<QChar, 22> HebrewLetterKey = {
+    QChar('a'), QChar('b'), QChar('g'), QChar('d'), QChar('h'), QChar('v'), QChar('z'), QChar('c'),
+    QChar('e'), QChar('y'), QChar('k'), QChar('l'), QChar('m'), QChar('n'), QChar('s'), QChar('i'),
+    QChar('p'), QChar('x'), QChar('q'), QChar('r'), QChar('w'), QChar('t')};
+
+const std::array<const char *, 11> SphereOrder = {
+    "keter", "binah", "hockmah", "gvourah", "hessed", "tifereth", "hod", "netsah", "yessod", "malkouth", "daath"};
+
+const std::array<const char *, 11> MatterTreeOrder = {
+    "teketh", "mishga", "kathboe", "koubta", "qedess", "kisholtek", "apess", "guezaq", "shedposs", "harata", "sahak"};
+
+int letterValue(QChar c)
+{
+    static const int values[26] = {1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  20,  30,  40,
+                                   50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800};
+    const ushort u = c.unicode();
+    if (u >= 'a' && u <= 'z')
+        return values[u - 'a'];
+    if (u >= 'A' && u <= 'Z')
+        return values[u - 'A'];
+    switch (u) {
+    case 0x00E7: // ç
+    case 0x00C7: // Ç
+        return 3;
+    case 0x00E9: // é
+    case 0x00C9: // É
+    case 0x00E8: // è
+    case 0x00C8: // È
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+int nameSum(const QString &text)
+{
+    int sum = 0;
+    for (QChar c : text)
+        sum += letterValue(c);
+    return sum;
+}
+
+bool reduceTo22(double v, double *result)
+{
+    const double rounded = std::nearbyint(v); // the default rounding mode is half to even
+    if (!(rounded >= double(std::numeric_limits<qint32>::min())
+          && rounded <= double(std::numeric_limits<qint32>::max())))
+        return false;
+    const qint32 q = qint32(rounded) / 22;
+    double r = v - 22.0 * q;
+    if (r == 0)
+        r = 22;
+    *result = r;
+    return true;
+}
+
+QString keyForValue(int value)
+{
+    if (value < 1 || value > 22)
+        return QString();
+    return QString(HebrewLetterKey[value - 1]);
+}
+
+QString keyForValueText(const QString &text)
+{
+    for (int v = 1; v <= 22; ++v) {
+        if (text == QString::number(v))
+            return keyForValue(v);
+    }
+    return QString();
+}
+
+int valueOfKey(const QString &key)
+{
+    if (key.size() != 1)
+        return 0;
+    for (int v = 0; v < 22; ++v) {
+        if (HebrewLetterKey[v] == key.at(0))
+            return v + 1;
+    }
+    return 0;
+}
+
+QString sphereName(int k)
+{
+    return QString::fromLatin1(SphereOrder.at(k - 1));
+}
+
+QString matterNodeName(int k)
+{
+    return QString::fromLatin1(MatterTreeOrder.at(k - 1));
+}
+
+QString channelRoot(const QString &first, const QString &second)
+{
+    return first + QLatin1Char(' ') + second;
+}
+
+QString studyNameLine(const QString &firstName, const QString &familyName)
+{
+    return firstName + QStringLiteral("  ") + familyName;
+}
+
+} // namespace orv::study

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+
+#include <QTemporaryDir>
+
+namespace orv::test {
+
+// A clean world for one test: a temporary current folder and settings folder,
+// scripted message boxes, a recording shell, the French number format, and
+// no window loaded. Restores the previous current folder when destroyed.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    // Runs the project's setup tool to create the named database files here.
+    bool setupDatabases(const QStringList &files = {});
+
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    bool ended = false;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The run folder of the build (the program, the installer, the data files).
+QString runFolder();
+// Lets pending events run (queued lost-focus steps, deferred deletions).
+void settle();
+
+} // namespace orv::test
