@@ -109,3 +109,16 @@ QString studyNameLine(const QString &firstName, const QString &familyName)
 }
 
 } // namespace orv::study
+
+namespace orv::study {
+
+WholeReduction reduceWholeTo22(qint64 v)
+{
+    const qint64 q = v / 22; // C++ division truncates toward zero
+    qint64 r = v - 22 * q;
+    if (r == 0)
+        r = 22;
+    return {q, r};
+}
+
+} // namespace orv::study

@@ -44,3 +44,17 @@ QString channelRoot(const QString &first, const QString &second);
 QString studyNameLine(const QString &firstName, const QString &familyName);
 
 } // namespace orv::study
+
+namespace orv::study {
+
+// The reduction to 1..22 of a whole number together with its whole quotient by
+// 22, truncated toward zero; the modern window shows both. The value is
+// v - 22 q, 0 becoming 22, so a negative v keeps a negative value (-21..-1),
+// which stands for no letter.
+struct WholeReduction {
+    qint64 quotient;
+    qint64 value;
+};
+WholeReduction reduceWholeTo22(qint64 v);
+
+} // namespace orv::study

@@ -1,15 +1,219 @@
 #include "study/modern/ModernStudyWindow.h"
 
+#include "app/AboutBox.h"
+#include "app/HomeScreen.h"
+#include "interpretation/InterpretationWindow.h"
+#include "places/PlaceChooser.h"
+#include "places/StatePlaceChooser.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "study/modern/ModernStudyList.h"
+#include "study/modern/ModernStudyTexts.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 
 namespace orv {
+
+namespace {
+// Shows the window's help file. Kept in one place until the program's help viewer is in.
+void openHelpFile(const QString &fileName)
+{
+    msgBox(QStringLiteral("L'aide « %1 » n'est pas disponible dans cette version.").arg(fileName), MsgInformation,
+           QStringLiteral("Aide"));
+}
+
+// The boxes that the new study and the window's close empty, in this order.
+const char *const EntryBoxes[] = {"txtnom", "txtprénom(0)", "txtprénom(1)", "txtprénom(2)", "txtprénom(3)",
+                                  "txtjour", "txtmois", "txtan", "txtheur", "txtmin", "txtlieu"};
+const char *const PartNumberBoxes[] = {"txtnumnom", "txtnumjour", "txtnummois", "txtnuman", "txtnumheur",
+                                       "txtnumlieu"};
+} // namespace
 
 ModernStudyWindow::ModernStudyWindow()
     : Form(QStringLiteral("Form7"))
 {
+    buildControls();
+    connectHandlers();
+    // The window's cancel button: Escape presses " Retourner à l'accueil".
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, button(QStringLiteral("Command6")), &QPushButton::click);
 }
 
-TextBox *ModernStudyWindow::txtnumlieu() const { return findChild<TextBox *>(QStringLiteral("txtnumlieu")); }
-TextBox *ModernStudyWindow::txtlieu() const { return findChild<TextBox *>(QStringLiteral("txtlieu")); }
+TextBox *ModernStudyWindow::txtnumlieu() const { return box(QStringLiteral("txtnumlieu")); }
+TextBox *ModernStudyWindow::txtlieu() const { return box(QStringLiteral("txtlieu")); }
+
+TextBox *ModernStudyWindow::box(const QString &name) const
+{
+    return m_boxes.value(name);
+}
+
+QPushButton *ModernStudyWindow::button(const QString &name) const
+{
+    return m_buttons.value(name);
+}
+
+QString ModernStudyWindow::text(const QString &name) const
+{
+    return box(name)->text();
+}
+
+void ModernStudyWindow::setText(const QString &name, const QString &text)
+{
+    box(name)->setText(text);
+}
+
+void ModernStudyWindow::giveFocus(QWidget *control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+void ModernStudyWindow::connectHandlers()
+{
+    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &ModernStudyWindow::newStudy);
+    connect(button(QStringLiteral("Command3")), &QPushButton::clicked, this, &ModernStudyWindow::computeIncarnation);
+    connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &ModernStudyWindow::showRoots);
+    connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &ModernStudyWindow::computeLetters);
+    connect(button(QStringLiteral("Command6")), &QPushButton::clicked, this, &ModernStudyWindow::returnHome);
+    connect(button(QStringLiteral("Command7")), &QPushButton::clicked, this, &ModernStudyWindow::chooseExistingStudy);
+    connect(button(QStringLiteral("Command8")), &QPushButton::clicked, this, &ModernStudyWindow::choosePlace);
+
+    for (const char *name : {"txtjour", "txtmois", "txtan", "txtheur", "txtmin"}) {
+        const QString boxName = QString::fromLatin1(name);
+        TextBox *b = box(boxName);
+        connect(b, &TextBox::changed, this, [this, boxName] { dateBoxChanged(boxName); });
+        connect(b, &TextBox::lostFocus, this, [this, boxName] { dateBoxLeft(boxName); });
+    }
+    connect(box(QStringLiteral("txtnom")), &TextBox::lostFocus, this, &ModernStudyWindow::familyNameLeft);
+    connect(box(QStringLiteral("txtnom")), &TextBox::clicked, this,
+            [this] { nameBoxClicked(QStringLiteral("txtnom")); });
+    for (int i = 0; i < 4; ++i) {
+        const QString boxName = arrayName(QStringLiteral("txtprénom"), i);
+        connect(box(boxName), &TextBox::clicked, this, [this, boxName] { nameBoxClicked(boxName); });
+    }
+    connect(box(QStringLiteral("txtlieu")), &TextBox::changed, this, &ModernStudyWindow::placeNameChanged);
+    connect(box(QStringLiteral("txtnumincarn")), &TextBox::changed, this, &ModernStudyWindow::incarnationChanged);
+
+    for (OptionButton *option : {m_optionYes, m_optionNo}) {
+        connect(option, &OptionButton::clickStep, this, &ModernStudyWindow::optionClick);
+        connect(option, &OptionButton::mouseUp, this, [this] { giveFocus(box(QStringLiteral("txtnom"))); });
+    }
+}
+
+void ModernStudyWindow::loadStep()
+{
+    // The window stands at the top left, the screen's width wide and 200 twips
+    // less high than the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.topLeft());
+        resize(area.width(), area.height() - twips(200));
+    }
+    m_background->setGeometry(m_client->rect().united(QRect(QPoint(0, 0), m_client->minimumSize())));
+
+    m_optionNo->select();
+
+    Forms::load<ModernStudyList>();
+    Forms::load<AboutBox>();
+    Forms::load<InterpretationWindow>();
+    Forms::load<PlaceChooser>();
+    Forms::load<StatePlaceChooser>();
+
+    const QFont olva = [] {
+        QFont f(QStringLiteral("Olva"));
+        f.setPointSizeF(14.25);
+        return f;
+    }();
+    for (const char *prefix : {"txtorv", "txtmat"}) {
+        for (int k = 1; k <= 10; ++k)
+            box(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k))->setTextFont(olva);
+    }
+    giveFocus(box(QStringLiteral("txtnom")));
+}
+
+void ModernStudyWindow::clearEntries()
+{
+    for (const char *name : EntryBoxes)
+        setText(QString::fromUtf8(name), QString());
+    for (const char *name : PartNumberBoxes)
+        setText(QString::fromLatin1(name), QStringLiteral("0"));
+}
+
+void ModernStudyWindow::newStudy()
+{
+    clearEntries();
+    setText(QStringLiteral("txtnumincarn"), QStringLiteral("0"));
+    for (const char *prefix : {"txttet", "txtovd", "txtorv", "txtmat"}) {
+        for (int k = 1; k <= 10; ++k)
+            setText(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k), QString());
+    }
+    button(QStringLiteral("Command3"))->setEnabled(true);
+    giveFocus(box(QStringLiteral("txtnom")));
+}
+
+void ModernStudyWindow::unloadStep()
+{
+    clearEntries();
+    for (const char *prefix : {"txtorv", "txtmat"}) {
+        for (int k = 1; k <= 10; ++k)
+            setText(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k), QString());
+    }
+    setText(QStringLiteral("txtnumincarn"), QStringLiteral("0"));
+    Forms::unload<AboutBox>();
+    Forms::unload<InterpretationWindow>();
+    Forms::unload<ModernStudyList>();
+    Forms::unload<StatePlaceChooser>();
+    Forms::unload<PlaceChooser>();
+    Forms::get<HomeScreen>()->showForm();
+}
+
+void ModernStudyWindow::returnHome()
+{
+    Forms::unload(this);
+}
+
+void ModernStudyWindow::quitMenu()
+{
+    Forms::unload(this);
+    Forms::get<HomeScreen>()->showForm();
+}
+
+void ModernStudyWindow::showHelp()
+{
+    openHelpFile(modern::texts::HelpFile);
+}
+
+void ModernStudyWindow::showAbout()
+{
+    Forms::get<AboutBox>()->showForm();
+}
+
+void ModernStudyWindow::showInstructions()
+{
+    msgBox(modern::texts::instructions(), MsgInformation, modern::texts::InstructionsTitle);
+}
+
+void ModernStudyWindow::optionClick()
+{
+    const bool all = m_optionYes->isChecked();
+    if (!all && !m_optionNo->isChecked())
+        return;
+    videNumNom();
+    for (int i = 1; i <= 3; ++i)
+        m_labels.value(arrayName(QStringLiteral("label3"), i))->setVisible(all);
+    for (int i = 1; i <= 3; ++i)
+        box(arrayName(QStringLiteral("txtprénom"), i))->setVisible(all);
+}
+
+void ModernStudyWindow::videNumNom()
+{
+    setText(QStringLiteral("txtnumnom"), QStringLiteral("0"));
+    setText(QStringLiteral("txtnumincarn"), QStringLiteral("0"));
+    for (int n : {2, 3, 9, 5, 6, 10, 13, 14, 15, 17, 18, 19, 21, 22, 23})
+        setText(QStringLiteral("Text%1").arg(n), QString());
+}
 
 } // namespace orv

@@ -1,0 +1,10 @@
+#include "study/modern/ModernStudyList.h"
+
+namespace orv {
+
+ModernStudyList::ModernStudyList()
+    : Form(QStringLiteral("Form9"))
+{
+}
+
+} // namespace orv

@@ -1,0 +1,43 @@
+#include "study/modern/ModernStudyTexts.h"
+
+#include "platform/core/Database.h"
+
+#include <QStringList>
+
+namespace orv::modern::texts {
+
+QString instructions()
+{
+    static const QStringList lines = {
+        QStringLiteral("Le nom et le prénom peuvent être inscrits indifféremment en minuscules ou en majuscules."),
+        QStringLiteral("la lettre è (minuscule ou majuscule) ne peut être utilisée."),
+        QStringLiteral("L'année doit comporter quatre chiffres."),
+        QStringLiteral("Le lieu de naissance sera choisi dans la liste."),
+        QStringLiteral("Pour démarrer une nouvelle étude, utilisez le bouton Nouvelle étude."),
+        QStringLiteral("Pour tous détails, et pour l'interprétation, consultez l'aide."),
+    };
+    // Each pair of lines is joined by LF CR LF CR, as the box has always shown them.
+    return lines.join(QStringLiteral("\n\r\n\r"));
+}
+
+QString saveFailed(int code, const QString &reason)
+{
+    QString why;
+    switch (code) {
+    case db::FileNotFound:
+        why = QStringLiteral("le fichier « mirasol3.mdb » est introuvable.");
+        break;
+    case db::MissingTable:
+        why = QStringLiteral("la table des études est absente du fichier « mirasol3.mdb ».");
+        break;
+    case db::EmptyRequired:
+        why = QStringLiteral("un champ obligatoire de l'étude est vide.");
+        break;
+    default:
+        why = reason.isEmpty() ? QStringLiteral("erreur de la base de données.") : reason;
+        break;
+    }
+    return QStringLiteral("L'étude n'a pas été enregistrée : %1").arg(why);
+}
+
+} // namespace orv::modern::texts
