@@ -1,0 +1,107 @@
+#pragma once
+
+// What the modern study tests share: the window opened in a sandbox, the boxes
+// by name, typing, the focus, and the record of message boxes as text.
+#include "TestSupport.h"
+
+#include "app/HomeScreen.h"
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/core/Settings.h"
+#include "study/modern/ModernStudyWindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+namespace orv::test {
+
+// Starts as the program does, with the home screen, then opens the window
+// from the home screen's right-hand tree.
+inline ModernStudyWindow *openModernWindow()
+{
+    Settings::save(QStringLiteral("Mirasole"), QStringLiteral("util"), QStringLiteral("polices"), QStringLiteral("1"));
+    Settings::save(QStringLiteral("Velmor"), QStringLiteral("util"), QStringLiteral("message"), QStringLiteral("1"));
+    auto *home = Forms::get<HomeScreen>();
+    auto *rightTree = home->findChild<ClickLabel *>(QStringLiteral("Label2"));
+    QTest::mouseClick(rightTree, Qt::LeftButton, {}, rightTree->rect().center());
+    auto *w = Forms::find<ModernStudyWindow>();
+    if (!w)
+        qFatal("the home screen's right-hand tree opened no modern study window");
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("the modern study window did not become active");
+    settle();
+    return w;
+}
+
+// The control that holds the keyboard focus, by its design name.
+inline QString focusName()
+{
+    QWidget *f = QApplication::focusWidget();
+    if (!f)
+        return QStringLiteral("<none>");
+    while (f && (f->objectName().isEmpty() || f->objectName() == QLatin1String("qt_scrollarea_viewport")))
+        f = f->parentWidget();
+    return f ? f->objectName().section(QLatin1Char('#'), 0, 0) : QStringLiteral("<none>");
+}
+
+// Types into a box as a user does: the focus goes there first.
+inline void typeInto(ModernStudyWindow *w, const QString &box, const QString &text)
+{
+    TextBox *b = w->box(box);
+    b->setFocus(Qt::OtherFocusReason);
+    settle();
+    QTest::keyClick(b->editor(), Qt::Key_End);
+    QTest::keyClicks(b->editor(), text);
+    settle();
+}
+
+// Moves the focus to another control, which runs the lost-focus step of the box left.
+inline void focusOn(QWidget *control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    settle();
+}
+
+inline void click(ModernStudyWindow *w, const QString &button)
+{
+    QPushButton *b = w->button(button);
+    QTest::mouseClick(b, Qt::LeftButton);
+    settle();
+}
+
+// Every box and beep, in order: "beep" or "<style> <title>: <text>".
+inline QStringList dialogRecord(const ScriptedDialogs &dialogs)
+{
+    QStringList lines;
+    for (const ScriptedDialogs::Entry &e : dialogs.entries)
+        lines << (e.isBeep ? QStringLiteral("beep") : QStringLiteral("%1 %2: %3").arg(e.style).arg(e.title, e.text));
+    return lines;
+}
+
+inline QString box(int style, const QString &title, const QString &text)
+{
+    return QStringLiteral("%1 %2: %3").arg(style).arg(title, text);
+}
+
+// A study typed as the user would, with the place handed over by the chooser.
+inline void enterStudy(ModernStudyWindow *w, const QString &name, const QString &firstName, const QString &day,
+                       const QString &month, const QString &year, const QString &hour, const QString &minutes,
+                       const QString &placeNumber, const QString &place)
+{
+    w->setText(QStringLiteral("txtnom"), name);
+    w->setText(QStringLiteral("txtprénom(0)"), firstName);
+    for (const auto &[boxName, value] : {std::pair{QStringLiteral("txtjour"), day},
+                                         {QStringLiteral("txtmois"), month},
+                                         {QStringLiteral("txtan"), year},
+                                         {QStringLiteral("txtheur"), hour},
+                                         {QStringLiteral("txtmin"), minutes}})
+        w->setText(boxName, value);
+    settle();
+    w->txtnumlieu()->setText(placeNumber);
+    w->txtlieu()->setText(place);
+    settle();
+}
+
+} // namespace orv::test
