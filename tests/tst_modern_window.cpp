@@ -299,6 +299,16 @@ private slots:
         // A new place resets nothing.
         QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4666"));
 
+        // Handed over from the chooser's window, the place brings this window back to the front.
+        Forms::get<PlaceChooser>()->showForm();
+        settle();
+        QCOMPARE(Forms::active(), static_cast<Form *>(Forms::get<PlaceChooser>()));
+        w->txtnumlieu()->setText(QStringLiteral("56"));
+        w->txtlieu()->setText(QStringLiteral("Brest"));
+        settle();
+        QCOMPARE(Forms::active(), static_cast<Form *>(w));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->button(QStringLiteral("Command3"))));
+
         // With the button disabled the focus stays where it was.
         w->button(QStringLiteral("Command3"))->setEnabled(false);
         focusOn(w->box(QStringLiteral("txtnom")));
@@ -343,7 +353,14 @@ private slots:
         QCOMPARE(w->text(QStringLiteral("txtnumnom")), QStringLiteral("935"));
         QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4772"));
 
-        w->findChild<OptionButton *>(QStringLiteral("Option1(1)"))->select();
+        // A click on the option already selected changes nothing.
+        QTest::mouseClick(w->findChild<OptionButton *>(QStringLiteral("Option1(0)")), Qt::LeftButton);
+        settle();
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4772"));
+        QCOMPARE(focusName(), QStringLiteral("txtnom")); // the mouse-up step
+
+        QTest::mouseClick(w->findChild<OptionButton *>(QStringLiteral("Option1(1)")), Qt::LeftButton);
+        settle();
         QVERIFY(!w->box(QStringLiteral("txtprénom(1)"))->isVisible());
         QCOMPARE(w->text(QStringLiteral("txtprénom(1)")), QStringLiteral("Anne"));
         QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("0"));

@@ -122,8 +122,15 @@ void ModernStudyWindow::nameBoxClicked(const QString &boxName)
 void ModernStudyWindow::placeNameChanged()
 {
     QPushButton *incarnation = button(QStringLiteral("Command3"));
-    if (incarnation->isEnabled())
-        giveFocus(incarnation);
+    if (!incarnation->isEnabled())
+        return;
+    // The place arrives from a chooser window: taking the focus makes this
+    // window the active one again.
+    if (isVisible() && Forms::active() != this) {
+        activateWindow();
+        Forms::activate(this);
+    }
+    giveFocus(incarnation);
 }
 
 void ModernStudyWindow::incarnationChanged()

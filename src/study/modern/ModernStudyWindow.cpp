@@ -198,9 +198,13 @@ void ModernStudyWindow::showInstructions()
 
 void ModernStudyWindow::optionClick()
 {
-    const bool all = m_optionYes->isChecked();
-    if (!all && !m_optionNo->isChecked())
+    // The step runs when an option becomes selected, not on a click that
+    // leaves the selection as it was.
+    const int selected = m_optionYes->isChecked() ? 0 : m_optionNo->isChecked() ? 1 : -1;
+    if (selected < 0 || selected == m_selectedOption)
         return;
+    m_selectedOption = selected;
+    const bool all = selected == 0;
     videNumNom();
     for (int i = 1; i <= 3; ++i)
         m_labels.value(arrayName(QStringLiteral("label3"), i))->setVisible(all);

@@ -101,6 +101,7 @@ private:
     OptionButton *m_optionYes = nullptr;
     OptionButton *m_optionNo = nullptr;
     QLabel *m_background = nullptr;
+    int m_selectedOption = -1; // neither option is selected in the design
 };
 
 } // namespace orv
