@@ -18,8 +18,9 @@
 namespace orv::test {
 
 // Starts as the program does, with the home screen, then opens the window
-// from the home screen's right-hand tree.
-inline ModernStudyWindow *openModernWindow()
+// from the home screen's right-hand tree. What the windows loaded with it
+// reported (a missing place database) is left out of the record that follows.
+inline ModernStudyWindow *openModernWindow(Sandbox &sandbox, QList<ScriptedDialogs::Entry> *loadRecord = nullptr)
 {
     Settings::save(QStringLiteral("Mirasole"), QStringLiteral("util"), QStringLiteral("polices"), QStringLiteral("1"));
     Settings::save(QStringLiteral("Velmor"), QStringLiteral("util"), QStringLiteral("message"), QStringLiteral("1"));
@@ -32,6 +33,9 @@ inline ModernStudyWindow *openModernWindow()
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the modern study window did not become active");
     settle();
+    if (loadRecord)
+        *loadRecord = sandbox.dialogs.entries;
+    sandbox.dialogs.clear();
     return w;
 }
 

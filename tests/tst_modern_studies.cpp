@@ -67,7 +67,7 @@ private slots:
     {
         Sandbox sandbox;
         QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
         sandbox.dialogs.clear();
         save(w);
@@ -89,7 +89,7 @@ private slots:
     {
         Sandbox sandbox;
         QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
         save(w);
         sandbox.dialogs.clear();
@@ -108,7 +108,7 @@ private slots:
     {
         Sandbox sandbox;
         QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         enterStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"), QStringLiteral("14"), QStringLiteral("07"),
                    QStringLiteral("1985"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12"),
                    QStringLiteral("Paris"));
@@ -126,7 +126,7 @@ private slots:
     {
         Sandbox sandbox;
         QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
         w->setText(QStringLiteral("txtnom"), QString());
         save(w);
@@ -138,7 +138,7 @@ private slots:
     void aSaveThatFailsIsReportedAndStoresNothing()
     {
         Sandbox sandbox; // no study database here
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
         sandbox.dialogs.clear();
         save(w);

@@ -59,7 +59,7 @@ private slots:
     void opensAtTheTopLeftWithTheDesignValues()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(w->pos(), screen.topLeft());
         QCOMPARE(w->width(), screen.width());
@@ -90,6 +90,25 @@ private slots:
         QCOMPARE(w->button(QStringLiteral("Command8"))->text(), QStringLiteral("   Sélectionner            un lieu "));
     }
 
+    void opensAndWorksWithoutThePlaceDatabases()
+    {
+        Sandbox sandbox; // neither "villes.mdb" nor "usa.mdb" here
+        QList<ScriptedDialogs::Entry> loadRecord;
+        ModernStudyWindow *w = openModernWindow(sandbox, &loadRecord);
+        // Whatever the choosers reported names the file that could not be opened.
+        for (const ScriptedDialogs::Entry &e : loadRecord)
+            QVERIFY2(e.isBeep || e.text.contains(QStringLiteral(".mdb")), qPrintable(e.text));
+        QVERIFY(w->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("txtnom"));
+        computeDupont(w);
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4666"));
+        click(w, QStringLiteral("Command8"));
+        QVERIFY(!sandbox.ended);
+        QVERIFY(Forms::isLoaded<ModernStudyWindow>());
+        click(w, QStringLiteral("Command5"));
+        QCOMPARE(w->text(QStringLiteral("txtorv1")), QStringLiteral("a"));
+    }
+
     void typingAFullBoxMovesTheFocusWhenTheNextIsEmpty_data()
     {
         QTest::addColumn<QString>("box");
@@ -115,7 +134,7 @@ private slots:
         QFETCH(QString, numberBox);
         QFETCH(QString, focus);
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         w->setText(next, nextText);
         w->setText(numberBox, QStringLiteral("77"));
         w->setText(QStringLiteral("txtnumincarn"), QStringLiteral("4666"));
@@ -163,7 +182,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         // The neighbours are filled so that typing moves no focus by itself.
         for (const char *other : {"txtjour", "txtmois", "txtan", "txtheur", "txtmin"})
             w->setText(QString::fromLatin1(other), QStringLiteral("1"));
@@ -186,7 +205,7 @@ private slots:
     void leavingAnEmptyBoxShowsNothing()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         for (const char *name : {"txtjour", "txtmois", "txtan", "txtheur", "txtmin"})
             focusOn(w->box(QString::fromLatin1(name)));
         focusOn(w->box(QStringLiteral("txtnom")));
@@ -196,7 +215,7 @@ private slots:
     void familyNameBox()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         typeInto(w, QStringLiteral("txtnom"), QStringLiteral("dupont"));
         focusOn(w->box(QStringLiteral("txtprénom(0)")));
         QCOMPARE(w->text(QStringLiteral("txtnom")), QStringLiteral("DUPONT"));
@@ -268,7 +287,7 @@ private slots:
         QFETCH(bool, chooserShown);
         QFETCH(QString, day);
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         const QStringList names = {"txtjour", "txtmois", "txtan", "txtheur", "txtmin"};
         for (int i = 0; i < names.size(); ++i)
             w->setText(names[i], entries[i]);
@@ -286,7 +305,7 @@ private slots:
     void placeHandOverMovesTheFocusToTheIncarnationButton()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         w->setText(QStringLiteral("txtnumincarn"), QStringLiteral("4666"));
         focusOn(w->box(QStringLiteral("txtnom")));
         // The chooser writes the number first, then the name.
@@ -321,7 +340,7 @@ private slots:
     void incarnationButtonComputesTheWorkedExample()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         computeDupont(w);
         QVERIFY(sandbox.dialogs.entries.isEmpty());
         QCOMPARE(partNumbers(w), QStringList({"829", "195", "1015", "1985", "630", "12", "4666"}));
@@ -335,7 +354,7 @@ private slots:
     void allFirstNamesCountOnlyWithYes()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         w->setText(QStringLiteral("txtprénom(1)"), QStringLiteral("Anne"));
         computeDupont(w);
         QCOMPARE(w->text(QStringLiteral("txtnumnom")), QStringLiteral("829")); // hidden Anne counts nothing
@@ -386,7 +405,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         computeDupont(w);
         w->setText(emptied, QString());
         w->setText(QStringLiteral("txtnumnom"), QStringLiteral("829"));
@@ -404,7 +423,7 @@ private slots:
     void incarnationButtonWithEverythingEmptyNamesTheFamilyName()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         sandbox.dialogs.clear();
         click(w, QStringLiteral("Command3"));
         QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({"beep", box(48, Info, "Vous devez entrer un nom !")}));
@@ -433,7 +452,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         computeDupont(w);
         w->setText(entry, text);
         w->setText(QStringLiteral("txtnumnom"), QStringLiteral("829"));
@@ -477,7 +496,7 @@ private slots:
         QFETCH(QString, monthNumber);
         QFETCH(QString, centuryStart);
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         enterStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"), day, month, year, QStringLiteral("0"),
                    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Paris"));
         click(w, QStringLiteral("Command3"));
@@ -490,7 +509,7 @@ private slots:
     void sphereButtonLaysTheTetrakysAndTheLetters()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         computeDupont(w);
         click(w, QStringLiteral("Command5"));
         QVERIFY(sandbox.dialogs.entries.isEmpty());
@@ -522,7 +541,7 @@ private slots:
         QFETCH(QString, incarnation);
         QFETCH(QString, message);
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         w->setText(QStringLiteral("txtorv1"), QStringLiteral("k"));
         w->setText(QStringLiteral("txttet1"), QStringLiteral("9"));
         w->setText(QStringLiteral("txtnumincarn"), incarnation);
@@ -539,7 +558,7 @@ private slots:
     void negativeIncarnationNumberEmptiesTheLettersWithoutAKey()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         for (int k = 1; k <= 10; ++k)
             w->setText(QStringLiteral("txtorv%1").arg(k), QStringLiteral("k"));
         w->setText(QStringLiteral("txtnumincarn"), QStringLiteral("-7"));
@@ -555,7 +574,7 @@ private slots:
     void rootsGoToTheInterpretationWindow()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         sandbox.dialogs.clear();
         click(w, QStringLiteral("Command4"));
         QCOMPARE(dialogRecord(sandbox.dialogs),
@@ -589,7 +608,7 @@ private slots:
     void newStudyClearsTheWindow()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         w->findChild<OptionButton *>(QStringLiteral("Option1(0)"))->select();
         computeDupont(w);
         click(w, QStringLiteral("Command5"));
@@ -617,7 +636,7 @@ private slots:
     {
         QFETCH(QString, how);
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         typeInto(w, QStringLiteral("txtnom"), QStringLiteral("DUPONT"));
         if (how == QLatin1String("Command6"))
             click(w, how);
@@ -638,7 +657,7 @@ private slots:
         QVERIFY(!sandbox.ended);
 
         // Opening again brings back the design values.
-        ModernStudyWindow *again = openModernWindow();
+        ModernStudyWindow *again = openModernWindow(sandbox);
         QCOMPARE(again->text(QStringLiteral("txtnom")), QString());
         QCOMPARE(again->text(QStringLiteral("txtnumjour")), QStringLiteral("0\r\n"));
     }
@@ -646,7 +665,7 @@ private slots:
     void instructionsShowSixLines()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         menuAction(w, QStringLiteral("mnuinstr"))->trigger();
         const QString sep = QStringLiteral("\n\r\n\r");
         const QString expected =
@@ -662,7 +681,7 @@ private slots:
     void printMenuNeedsTheLetters()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         focusOn(w->box(QStringLiteral("txtjour")));
         menuAction(w, QStringLiteral("fmnuprint"))->trigger();
         settle();
@@ -675,7 +694,7 @@ private slots:
     void aboutMenuShowsTheAboutBox()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow();
+        ModernStudyWindow *w = openModernWindow(sandbox);
         menuAction(w, QStringLiteral("mnuaprop"))->trigger();
         QVERIFY(Forms::get<AboutBox>()->isVisible());
     }
