@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -45,17 +46,20 @@ void showHelpFile(const QString &fileName)
         return;
     }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
         msgBox(QStringLiteral("Le fichier d'aide « %1 » est introuvable ou illisible dans le dossier %2.")
                    .arg(fileName, QFileInfo(fileName).absolutePath()),
                MsgWarning, QStringLiteral("Aide"));
         return;
     }
-    const QString html = QString::fromUtf8(file.readAll());
+    file.close();
     if (!g_window)
         g_window = makeWindow();
     auto *browser = g_window->findChild<QTextBrowser *>(QStringLiteral("helpText"));
-    browser->setHtml(html);
+    // Loaded as a source rather than as a text, so that the contents' links
+    // to the file's own sections work.
+    browser->setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()),
+                       QTextDocument::HtmlResource);
     const QString title = browser->documentTitle();
     g_window->setWindowTitle(title.isEmpty() ? QStringLiteral("Aide") : title);
     g_window->setProperty(ShownFile, fileName);
