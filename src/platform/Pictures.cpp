@@ -45,16 +45,35 @@ double valueNoise(double x, double y, double cell, unsigned seed)
     return (a + (b - a) * tx) * (1 - ty) + (c + (d - c) * tx) * ty;
 }
 
+// One layer of noise painted at 1/scale of the size and enlarged smoothly:
+// the broad layers cost little that way, and the start-up stays quick.
+QImage noiseLayer(QSize size, int scale, double cell, unsigned seed)
+{
+    const QSize small(size.width() / scale + 2, size.height() / scale + 2);
+    QImage img(small, QImage::Format_Grayscale8);
+    for (int y = 0; y < small.height(); ++y) {
+        uchar *line = img.scanLine(y);
+        for (int x = 0; x < small.width(); ++x)
+            line[x] = uchar(255 * valueNoise(x, y, cell / scale, seed));
+    }
+    return img.scaled(small * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .copy(QRect(QPoint(0, 0), size));
+}
+
 // Warm beige paper: broad stains, a finer mottle, grain, and edges a little darker.
 QImage parchmentImage(QSize size, unsigned seed)
 {
+    const QImage broad = noiseLayer(size, 8, 90, seed);
+    const QImage middle = noiseLayer(size, 4, 37, seed + 1);
+    const QImage fine = noiseLayer(size, 2, 9, seed + 2);
     QImage img(size, QImage::Format_RGB32);
     const double w = size.width(), h = size.height();
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const uchar *b = broad.constScanLine(y), *m = middle.constScanLine(y), *f = fine.constScanLine(y);
         for (int x = 0; x < size.width(); ++x) {
-            const double stain = valueNoise(x, y, 90, seed) * 0.6 + valueNoise(x, y, 37, seed + 1) * 0.4;
-            const double mottle = valueNoise(x, y, 9, seed + 2);
+            const double stain = (b[x] * 0.6 + m[x] * 0.4) / 255.0;
+            const double mottle = f[x] / 255.0;
             const double grain = lattice(x, y, seed + 3);
             const double ex = std::min(x, size.width() - 1 - x) / (w * 0.18);
             const double ey = std::min(y, size.height() - 1 - y) / (h * 0.18);
