@@ -7,9 +7,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 
 #include <array>
+#include <vector>
 #include <cmath>
 
 namespace orv::Pictures {
@@ -66,21 +68,25 @@ QImage parchmentImage(QSize size, unsigned seed)
     const QImage broad = noiseLayer(size, 8, 90, seed);
     const QImage middle = noiseLayer(size, 4, 37, seed + 1);
     const QImage fine = noiseLayer(size, 2, 9, seed + 2);
+    // Closeness to the nearest edge, 0 on the edge to 1 from 18 % inwards.
+    auto edgeRamp = [](int n) {
+        std::vector<float> ramp(size_t(std::max(n, 0)));
+        for (int i = 0; i < n; ++i)
+            ramp[size_t(i)] = float(std::min(1.0, std::min(i, n - 1 - i) / (n * 0.18)));
+        return ramp;
+    };
+    const std::vector<float> across = edgeRamp(size.width()), down = edgeRamp(size.height());
     QImage img(size, QImage::Format_RGB32);
-    const double w = size.width(), h = size.height();
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         const uchar *b = broad.constScanLine(y), *m = middle.constScanLine(y), *f = fine.constScanLine(y);
         for (int x = 0; x < size.width(); ++x) {
-            const double stain = (b[x] * 0.6 + m[x] * 0.4) / 255.0;
-            const double mottle = f[x] / 255.0;
-            const double grain = lattice(x, y, seed + 3);
-            const double ex = std::min(x, size.width() - 1 - x) / (w * 0.18);
-            const double ey = std::min(y, size.height() - 1 - y) / (h * 0.18);
-            const double edge = std::min(1.0, std::min(ex, ey));
-            const double shade = 0.84 + 0.15 * stain + 0.04 * mottle + 0.025 * grain - 0.09 * (1 - edge);
+            const float stain = (b[x] * 0.6f + m[x] * 0.4f) / 255.0f;
+            const float grain = float(lattice(x, y, seed + 3));
+            const float edge = std::min(across[size_t(x)], down[size_t(y)]);
+            const float shade = 0.84f + 0.15f * stain + 0.04f / 255.0f * f[x] + 0.025f * grain - 0.09f * (1 - edge);
             line[x] = qRgb(qBound(0, int(246 * shade), 255), qBound(0, int(226 * shade), 255),
-                           qBound(0, int(184 * shade * (0.97 + 0.03 * stain)), 255));
+                           qBound(0, int(184 * shade * (0.97f + 0.03f * stain)), 255));
         }
     }
     return img;
@@ -278,7 +284,14 @@ QPixmap aboutPicture()
 
 QPixmap parchment()
 {
-    return QPixmap::fromImage(parchmentImage(QSize(500, 400), 3));
+    // Each study window lays it twice at every opening: painted once per run.
+    const QString key = QStringLiteral("orvandel/parchment");
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(parchmentImage(QSize(500, 400), 3));
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 QPixmap crimsonFrame(QSize size)
