@@ -336,7 +336,9 @@ void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
         save.close();
     }
 
-    // The held opening still writes, and sees the other opening's row when it reads again.
+    // The held record set keeps the rows it read; the held opening still
+    // writes, and sees the other opening's row when it reads again.
+    QCOMPARE(list.recordCount(), 1);
     list.moveFirst();
     QVERIFY(list.deleteCurrent(&error));
     const db::Recordset reread = held.openTable(QStringLiteral("études"), &error);
