@@ -6,6 +6,7 @@
 #include "platform/DataControl.h"
 #include "platform/core/Database.h"
 #include "study/albam/AlbamStudyList.h"
+#include "study/core/StudyRules.h"
 
 #include <QFile>
 #include <QSqlQuery>
