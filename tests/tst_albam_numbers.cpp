@@ -256,11 +256,18 @@ void AlbamNumbersTest::familyNameTurnsUpperCaseOnLeaving()
 {
     Sandbox sandbox;
     AlbamStudyWindow *w = openAlbamWindow(sandbox);
-    typeInto(w, "txtnom", "hélène");
-    QCOMPARE(text(w, "txtnom"), QString("hélène"));
+    typeInto(w, "txtnom", "durand");
+    QCOMPARE(text(w, "txtnom"), QString("durand"));
     box(w, "txtprénom(0)")->setFocus();
     settle();
-    QCOMPARE(text(w, "txtnom"), QString("HÉLÈNE"));
+    QCOMPARE(text(w, "txtnom"), QString("DURAND"));
+
+    box(w, "txtnom")->setText("hélène françois");
+    box(w, "txtnom")->setFocus();
+    settle();
+    box(w, "txtjour")->setFocus();
+    settle();
+    QCOMPARE(text(w, "txtnom"), QString("HÉLÈNE FRANÇOIS"));
 }
 
 // What each event resets: the name number, the date number, the incarnation
