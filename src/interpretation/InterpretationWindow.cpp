@@ -50,6 +50,7 @@ InterpretationWindow::InterpretationWindow()
 {
     setWindowTitle(QStringLiteral("RACINES et INTERPRÉTATION"));
     setFixedSize(twips(8730), twips(6690));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Grey);
@@ -93,11 +94,11 @@ InterpretationWindow::InterpretationWindow()
             l->setFont(labelFont);
 
             const int boxTop = (column.treeOfLife && channel == 12) ? 1572 : 1560 + 360 * (k - 1);
-            auto *box = new TextBox(this, QStringLiteral("%1%2").arg(QString::fromLatin1(column.box)).arg(channel),
-                                    true);
+            // One line: a root is two letters and a blank, never wrapped.
+            auto *box = new TextBox(this, QStringLiteral("%1%2").arg(QString::fromLatin1(column.box)).arg(channel));
             box->setGeometry(twipsRect(column.boxLeft, boxTop, 492, 480));
             box->setTextFont(designFont(HebrewFace, 14.25));
-            box->setAlignment(Qt::AlignHCenter);
+            box->setAlignment(Qt::AlignCenter);
             box->setBackground(Grey);
             (column.treeOfLife ? m_canv : m_canm)[channel - 1] = box;
         }

@@ -23,6 +23,7 @@ StudyListWindow::StudyListWindow(const Design &design)
 {
     setWindowTitle(QStringLiteral("Études existantes"));
     setFixedSize(twips(design.client.width()), twips(design.client.height()));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(224, 224, 224));

@@ -127,6 +127,7 @@ void colourOption(OptionButton *option, const QColor &colour)
 void AlbamStudyWindow::buildDesign()
 {
     setWindowTitle(QStringLiteral("2"));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
