@@ -5,7 +5,9 @@
 
 #include "TestSupport.h"
 
+#include "app/HomeScreen.h"
 #include "platform/Controls.h"
+#include "platform/core/Settings.h"
 #include "platform/Form.h"
 #include "study/albam/AlbamStudyWindow.h"
 
@@ -16,15 +18,26 @@
 
 namespace orv::test {
 
-// Opens the window as the home screen does; the boxes shown while it loads
-// (a study list without its database) are forgotten.
-inline AlbamStudyWindow *openAlbamWindow(Sandbox &sandbox)
+// Opens the window from the home screen's left tree, the fonts being
+// installed and the notice dismissed; the boxes shown while it loads (a study
+// list without its database) are forgotten.
+inline AlbamStudyWindow *openAlbamWindow(Sandbox &sandbox, bool forgetBoxes = true)
 {
-    AlbamStudyWindow *w = Forms::get<AlbamStudyWindow>();
-    w->showForm();
+    Settings::save(QStringLiteral("Velmor"), QStringLiteral("util"), QStringLiteral("message"), QStringLiteral("1"));
+    Settings::save(QStringLiteral("Mirasole"), QStringLiteral("util"), QStringLiteral("polices"), QStringLiteral("1"));
+    HomeScreen *home = Forms::get<HomeScreen>();
+    home->showForm();
+    settle();
+    auto *leftTree = home->findChild<ClickLabel *>(QStringLiteral("Label1"));
+    QTest::mouseClick(leftTree, Qt::LeftButton);
+    settle();
+    auto *w = Forms::find<AlbamStudyWindow>();
+    if (!w)
+        qFatal("the left tree did not open the ALBAM study window");
     QApplication::setActiveWindow(w);
     settle();
-    sandbox.dialogs.clear();
+    if (forgetBoxes)
+        sandbox.dialogs.clear();
     return w;
 }
 

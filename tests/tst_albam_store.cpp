@@ -297,9 +297,7 @@ void AlbamStoreTest::emptyListDoesNoHarm()
 void AlbamStoreTest::listWithoutDatabaseIsReported()
 {
     Sandbox sandbox;
-    AlbamStudyWindow *w = Forms::get<AlbamStudyWindow>();
-    w->showForm();
-    settle();
+    AlbamStudyWindow *w = openAlbamWindow(sandbox, false);
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QVERIFY(sandbox.dialogs.boxes()[0].text.contains("mirasol.mdb"));
     QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
