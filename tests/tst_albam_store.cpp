@@ -182,6 +182,9 @@ void AlbamStoreTest::reopenWritesDatesBeforeNumbers()
     click(w, "Command4");
     auto *list = Forms::find<AlbamStudyList>();
     QCOMPARE(list->data()->rowCount(), 2);
+    QCOMPARE(list->grid()->model()->columnCount(), 5);
+    QCOMPARE(list->grid()->model()->headerData(4, Qt::Horizontal).toString(), QString("année de naissance"));
+    QCOMPARE(list->grid()->model()->index(1, 0).data().toString(), QString("MARTIN"));
     list->data()->setCurrentRow(1);
     click(list, "Command1");
 

@@ -33,10 +33,7 @@ StudyListWindow::StudyListWindow(const Design &design)
     m_data->setDatabaseName(design.database);
     m_data->setRecordSource(design.recordSource);
 
-    QStringList columns;
-    for (const GridColumn &c : design.gridColumns)
-        columns.append(c.column);
-    m_grid = new DataGrid(this, QStringLiteral("DBGrid1"), m_data, columns);
+    m_grid = new DataGrid(this, QStringLiteral("DBGrid1"), m_data, design.gridColumns);
     m_grid->setGeometry(designRect(design.grid));
     m_grid->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -92,12 +89,6 @@ void StudyListWindow::loadStep()
                               "seront pas affichées.")
                    .arg(m_design.database),
                MsgWarning, QStringLiteral("ERREUR"));
-    }
-    // Captions that differ from the column names.
-    for (int i = 0; i < m_design.gridColumns.size(); ++i) {
-        const GridColumn &c = m_design.gridColumns[i];
-        if (!c.caption.isEmpty() && c.caption != c.column)
-            m_grid->model()->setHeaderData(i, Qt::Horizontal, c.caption);
     }
 }
 

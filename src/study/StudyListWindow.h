@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DataControl.h"
 #include "platform/Form.h"
 
 #include <QRect>
@@ -12,8 +13,6 @@ class QPushButton;
 
 namespace orv {
 
-class DataControl;
-class DataGrid;
 class TextBox;
 
 // The list of the saved studies of one method: a read-only grid over the
@@ -30,17 +29,13 @@ public:
         QString column;
         QString ownerBox;
     };
-    struct GridColumn {
-        QString column;
-        QString caption;
-    };
     struct Design {
         QString formName;
         QSize client;                      // twips
         QRect grid, deleteButton, cancelButton, okButton; // twips
         QString database;
         QString recordSource;
-        QVector<GridColumn> gridColumns;
+        QVector<GridColumn> gridColumns;   // heading and field of each grid column
         QVector<Binding> bindings;         // in the order "OK" writes them
         bool okFirstInTabOrder = true;     // else the grid comes first
         std::function<Form *()> owner;     // the study window

@@ -17,9 +17,10 @@ StudyListWindow::Design albamListDesign()
     d.okButton = QRect(3480, 3240, 1596, 444);
     d.database = QStringLiteral("mirasol.mdb");
     d.recordSource = QStringLiteral("Études");
+    // Each column is headed by the name of the field it shows.
     for (const char *column : {"NomFamille", "Prénom", "jour de naissance", "mois de naissance",
                                "année de naissance"})
-        d.gridColumns.append({QString::fromUtf8(column), QString()});
+        d.gridColumns.append({QString::fromUtf8(column), QString::fromUtf8(column)});
     // The order in which "OK" writes the study window: the dates before the
     // numbers, since writing a date resets the numbers.
     d.bindings = {
