@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/HoverCursor.h"
+#include "study/CaptionButton.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyWindowParts.h"
 #include "study/albam/core/AlbamRules.h"
@@ -207,7 +208,7 @@ void AlbamStudyWindow::buildEntryControls(QWidget *client)
     QPushButton **buttons[] = {&m_command1, &m_command2, &m_command3, &m_command4, &m_command5, &m_command6};
     for (int i = 0; i < 6; ++i) {
         const ButtonDesign &d = Buttons[i];
-        QPushButton *b = makeButton(client, QString::fromUtf8(d.name), QString::fromUtf8(d.caption));
+        QPushButton *b = new CaptionButton(client, QString::fromUtf8(d.name), QString::fromUtf8(d.caption));
         b->setGeometry(twipsRect(d.left, d.top, d.width, d.height));
         if (d.timesNewRoman)
             b->setFont(designFont(TimesNewRoman, 10.5));
