@@ -20,6 +20,7 @@ class AlbamWindowTest : public QObject {
 private slots:
     void freshWindow();
     void menusAndTrees();
+    void tabOrder();
     void newStudyEmptiesTheStudy();
     void chooseStudyDisablesIncarnationButton();
     void waysOutEmptyUnloadAndShowHome_data();
@@ -75,6 +76,23 @@ void AlbamWindowTest::menusAndTrees()
     QCOMPARE(w->findChild<QMenuBar *>()->actions().size(), 3);
     // 23 lines a tree: the 22 channels, channel 2 in two segments through daath or sahak.
     QCOMPARE(w->findChild<StudyBackdrop *>("Image6")->lineCount(), 46);
+}
+
+void AlbamWindowTest::tabOrder()
+{
+    Sandbox sandbox;
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    // First names 2 to 4 are hidden under "Non" and take no focus.
+    const QStringList expected = {"txtprénom(0)", "txtjour", "txtmois", "txtan", "Command1", "Command2",
+                                  "Command3", "Command5", "Command4", "Command6", "txtnumincarn", "txtorv1"};
+    QStringList seen;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        seen << focusName(w);
+    }
+    QCOMPARE(seen, expected);
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
 }
 
 void AlbamWindowTest::newStudyEmptiesTheStudy()
