@@ -1,22 +1,20 @@
 #include "study/StudyPictures.h"
 
+#include "platform/Pictures.h"
+
 #include <QPainter>
 
 namespace orv {
 
 void drawParchment(QPainter &painter, const QRect &rect)
 {
-    painter.fillRect(rect, QColor(0xF1, 0xE3, 0xC2));
+    // The picture is stretched over the whole area, as the image control does.
+    painter.drawPixmap(rect, Pictures::parchment());
 }
 
 void drawCrimsonFrame(QPainter &painter, const QRect &rect)
 {
-    const int border = std::max(3, std::min(rect.width(), rect.height()) / 24);
-    QPen pen(QColor(0x8E, 0x10, 0x24), border);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect).adjusted(border / 2.0, border / 2.0, -border / 2.0, -border / 2.0));
+    painter.drawPixmap(rect.topLeft(), Pictures::crimsonFrame(rect.size()));
 }
 
 } // namespace orv

@@ -7,7 +7,7 @@
 #include "interpretation/TreeOfLifeTexts.h"
 #include "platform/Controls.h"
 #include "study/StudyWindowParts.h"
-#include "study/albam/AlbamHelp.h"
+#include "platform/HelpViewer.h"
 #include "study/albam/AlbamStudyList.h"
 
 #include <QAction>
@@ -121,7 +121,7 @@ void AlbamStudyWindow::instructionsClicked()
 
 void AlbamStudyWindow::helpClicked()
 {
-    showAlbamHelp();
+    showHelpFile(QStringLiteral("mirasol.hlp"));
 }
 
 void AlbamStudyWindow::aboutClicked()
