@@ -54,9 +54,9 @@ bool StudyBackdrop::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void StudyBackdrop::addLine(QWidget *from, QWidget *to)
+void StudyBackdrop::addLine(QWidget *from, QWidget *to, int width)
 {
-    m_lines.append(qMakePair(QPointer<QWidget>(from), QPointer<QWidget>(to)));
+    m_lines.append({from, to, width});
     update();
 }
 
@@ -65,12 +65,12 @@ void StudyBackdrop::paintEvent(QPaintEvent *)
     QPainter p(this);
     drawParchment(p, rect());
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    for (const auto &line : m_lines) {
-        if (!line.first || !line.second)
+    for (const Line &line : m_lines) {
+        if (!line.from || !line.to)
             continue;
-        const QRectF a(line.first->mapTo(parentWidget(), QPoint(0, 0)) - pos(), line.first->size());
-        const QRectF b(line.second->mapTo(parentWidget(), QPoint(0, 0)) - pos(), line.second->size());
+        p.setPen(QPen(Qt::black, line.width));
+        const QRectF a(line.from->mapTo(parentWidget(), QPoint(0, 0)) - pos(), line.from->size());
+        const QRectF b(line.to->mapTo(parentWidget(), QPoint(0, 0)) - pos(), line.to->size());
         p.drawLine(edgeToEdge(a, b));
     }
 }

@@ -14,7 +14,8 @@ class StudyBackdrop : public QWidget {
     Q_OBJECT
 public:
     StudyBackdrop(QWidget *parent, const QString &name);
-    void addLine(QWidget *from, QWidget *to);
+    // A line two pixels wide unless told otherwise.
+    void addLine(QWidget *from, QWidget *to, int width = 2);
     int lineCount() const { return m_lines.size(); }
 
 protected:
@@ -22,7 +23,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QVector<QPair<QPointer<QWidget>, QPointer<QWidget>>> m_lines;
+    struct Line {
+        QPointer<QWidget> from, to;
+        int width;
+    };
+    QVector<Line> m_lines;
 };
 
 // A crimson frame picture with a transparent inside, stretched to its place.

@@ -3,9 +3,10 @@
 
 #include "platform/Controls.h"
 #include "platform/HoverCursor.h"
-#include "study/modern/LineControls.h"
-#include "study/modern/ModernPictures.h"
-#include "study/modern/WrappedButton.h"
+#include "platform/Pictures.h"
+#include "study/CaptionButton.h"
+#include "study/StudyBackdrop.h"
+#include "study/StudyWindowParts.h"
 #include "study/modern/core/ModernChannelTable.h"
 
 #include <QAction>
@@ -18,14 +19,6 @@ namespace orv {
 namespace {
 const QColor EntryColour(255, 255, 192);
 const QColor NumberColour(192, 255, 192);
-
-QFont designFont(const QString &family, double points, bool bold = false)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QFont labelFont() { return designFont(QStringLiteral("Times New Roman"), 9.75, true); }
 QFont headingFont() { return designFont(QStringLiteral("Times New Roman"), 12, true); }
@@ -101,16 +94,6 @@ const ButtonDesign Buttons[] = {
     {"Command6", " Retourner à l'accueil", {10140, 6180, 1464, 624}, false},
 };
 
-// The matter tree's lines carry the names of the design, which skip Line15.
-QString matterLineName(int channel)
-{
-    if (channel <= 14)
-        return QStringLiteral("Line%1").arg(channel);
-    if (channel <= 21)
-        return QStringLiteral("Line%1").arg(channel + 1);
-    return QStringLiteral("Line42");
-}
-
 QRect rectOf(const Place &p) { return twipsRect(p.x, p.y, p.w, p.h); }
 } // namespace
 
@@ -131,21 +114,10 @@ QLabel *ModernStudyWindow::addLabel(const QString &name, const QString &caption,
     return label;
 }
 
-QLabel *ModernStudyWindow::addFrame(const QString &name, const QRect &place)
-{
-    auto *frame = new QLabel(m_client);
-    frame->setObjectName(name);
-    frame->setGeometry(place);
-    frame->setScaledContents(true);
-    frame->setPixmap(modern::framePicture(place.size()));
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return frame;
-}
-
 void ModernStudyWindow::buildControls()
 {
     setWindowTitle(QStringLiteral("ORVANDEL - Méthode Moderne"));
-    setWindowIcon(modern::windowIcon());
+    setWindowIcon(QIcon(Pictures::windowIcon()));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -162,20 +134,20 @@ void ModernStudyWindow::buildControls()
     buildMenus();
     layout->setMenuBar(findChild<QMenuBar *>(QStringLiteral("menu")));
 
-    // Image1 lies behind every other control; the load step stretches it.
-    m_background = new QLabel(m_client);
-    m_background->setObjectName(QStringLiteral("Image1"));
-    m_background->setScaledContents(true);
-    m_background->setPixmap(modern::backgroundPicture());
-    m_background->setGeometry(twipsRect(0, 0, 11745, 7995));
-
-    addFrame(QStringLiteral("Image2"), twipsRect(7680, 720, 3375, 1455));
-    addFrame(QStringLiteral("Image3"), twipsRect(5040, 120, 2175, 1335));
-    addFrame(QStringLiteral("Image4"), twipsRect(1080, 1920, 5292, 540));
-    addFrame(QStringLiteral("Image5"), twipsRect(1140, 2700, 4575, 840));
-    addFrame(QStringLiteral("Image6"), twipsRect(540, 4080, 2700, 3600));
-    addFrame(QStringLiteral("Image7"), twipsRect(3960, 4080, 2628, 3600));
-    addFrame(QStringLiteral("Image8"), twipsRect(7260, 4980, 2295, 2025));
+    // Image1, the parchment, lies behind every other control with the drawn
+    // lines of the trees and the tetrakys on it.
+    m_backdrop = new StudyBackdrop(m_client, QStringLiteral("Image1"));
+    const struct {
+        const char *name;
+        Place place;
+    } frames[] = {
+        {"Image2", {7680, 720, 3375, 1455}}, {"Image3", {5040, 120, 2175, 1335}},
+        {"Image4", {1080, 1920, 5292, 540}}, {"Image5", {1140, 2700, 4575, 840}},
+        {"Image6", {540, 4080, 2700, 3600}}, {"Image7", {3960, 4080, 2628, 3600}},
+        {"Image8", {7260, 4980, 2295, 2025}},
+    };
+    for (const auto &f : frames)
+        new FramePicture(m_client, QString::fromLatin1(f.name), rectOf(f.place));
 
     buildNamePanel();
     buildOptionPanel();
@@ -274,7 +246,7 @@ void ModernStudyWindow::buildButtons()
 {
     const QFont large = designFont(QStringLiteral("Times New Roman"), 10.5);
     for (const ButtonDesign &b : Buttons) {
-        auto *button = new modern::WrappedButton(m_client, QString::fromLatin1(b.name), QString::fromUtf8(b.caption));
+        auto *button = new CaptionButton(m_client, QString::fromLatin1(b.name), QString::fromUtf8(b.caption));
         button->setGeometry(rectOf(b.place));
         if (b.largeFont)
             button->setFont(large);
@@ -292,13 +264,10 @@ void ModernStudyWindow::buildTrees()
         const char *prefix;
         const QPoint *at;
         QColor colour;
-        const char *lines;
     };
     const Tree trees[2] = {
-        {"Label17", "ARBRE DE VIE", {600, 3780, 2535, 315}, "txtorv", TreeOfLifeBoxes, QColor(192, 255, 255),
-         "treeOfLifeLines"},
-        {"Label18", "ARBRE MAT", {4020, 3780, 2595, 315}, "txtmat", MatterTreeBoxes, QColor(255, 224, 192),
-         "matterTreeLines"},
+        {"Label17", "ARBRE DE VIE", {600, 3780, 2535, 315}, "txtorv", TreeOfLifeBoxes, QColor(192, 255, 255)},
+        {"Label18", "ARBRE MAT", {4020, 3780, 2595, 315}, "txtmat", MatterTreeBoxes, QColor(255, 224, 192)},
     };
     const QFont letterFont = designFont(QStringLiteral("Times New Roman"), 14.25);
     for (int t = 0; t < 2; ++t) {
@@ -307,26 +276,21 @@ void ModernStudyWindow::buildTrees()
                                    rectOf(tree.headingPlace));
         heading->setFont(headingFont());
         heading->setAlignment(Qt::AlignCenter);
-        // The lines lie under the letter boxes, which are built after them.
-        auto *lines = new modern::LineControls(m_client, QString::fromLatin1(tree.lines));
-        lines->setGeometry(m_client->rect().united(twipsRect(0, 0, 11745, 7995)));
         QVector<TextBox *> letters;
         for (int k = 1; k <= 10; ++k) {
             const QPoint at = tree.at[k - 1];
-            TextBox *box = addBox(QStringLiteral("%1%2").arg(QString::fromLatin1(tree.prefix)).arg(k),
-                                  twipsRect(at.x(), at.y(), 492, 492), true);
+            TextBox *box = makeLetterBox(m_client, QStringLiteral("%1%2").arg(QString::fromLatin1(tree.prefix)).arg(k),
+                                         at.x(), at.y(), tree.colour, false);
+            // Designed in a Latin face; the load step switches the letters to the Hebrew face.
             box->setTextFont(letterFont);
-            box->setBackground(tree.colour);
-            box->setAlignment(Qt::AlignCenter);
-            box->setReadOnly(true);
+            m_boxes.insert(box->objectName(), box);
             letters.append(box);
         }
         for (int n = 1; n <= 22; ++n) {
             const modern::Channel &c = modern::ModernChannelTable[size_t(n - 1)];
             const bool lifeTree = t == 0;
             const int width = (!lifeTree && c.first == 10 && c.second == 9) ? 1 : 2;
-            lines->addLine(lifeTree ? QStringLiteral("Line%1").arg(42 + n) : matterLineName(n),
-                           letters[c.first - 1], letters[c.second - 1], width);
+            m_backdrop->addLine(letters[c.first - 1], letters[c.second - 1], width);
         }
     }
 }
@@ -336,8 +300,6 @@ void ModernStudyWindow::buildTetrakys()
     QLabel *heading = addLabel(QStringLiteral("Label19"), QStringLiteral("TETRAKYS"), twipsRect(7260, 4680, 2295, 315));
     heading->setFont(headingFont());
     heading->setAlignment(Qt::AlignCenter);
-    auto *lines = new modern::LineControls(m_client, QStringLiteral("tetrakysLines"));
-    lines->setGeometry(twipsRect(0, 0, 11745, 7995));
     QVector<TextBox *> cells;
     for (int n = 1; n <= 10; ++n) {
         const QPoint at = TetrakysCellsAt[n - 1];
@@ -352,7 +314,7 @@ void ModernStudyWindow::buildTetrakys()
     }
     for (int i = 0; i < 19; ++i) {
         const auto &l = TetrakysLines[i];
-        lines->addLine(QStringLiteral("Line%1").arg(23 + i), cells[l.first - 1], cells[l.second - 1], 1);
+        m_backdrop->addLine(cells[l.first - 1], cells[l.second - 1], 1);
     }
 }
 

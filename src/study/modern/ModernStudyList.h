@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "study/StudyListWindow.h"
 
 namespace orv {
 
-// The list of saved modern studies.
-class ModernStudyList : public Form {
+// The list of saved modern studies: a read-only grid over the study table of
+// "mirasol3.mdb"; "OK" copies the selected study back into the modern study window.
+class ModernStudyList : public StudyListWindow {
     Q_OBJECT
 public:
     ModernStudyList();

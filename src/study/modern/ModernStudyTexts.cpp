@@ -6,9 +6,9 @@
 
 namespace orv::modern::texts {
 
-QString instructions()
+QStringList instructions()
 {
-    static const QStringList lines = {
+    return {
         QStringLiteral("Le nom et le prénom peuvent être inscrits indifféremment en minuscules ou en majuscules."),
         QStringLiteral("la lettre è (minuscule ou majuscule) ne peut être utilisée."),
         QStringLiteral("L'année doit comporter quatre chiffres."),
@@ -16,8 +16,6 @@ QString instructions()
         QStringLiteral("Pour démarrer une nouvelle étude, utilisez le bouton Nouvelle étude."),
         QStringLiteral("Pour tous détails, et pour l'interprétation, consultez l'aide."),
     };
-    // Each pair of lines is joined by LF CR LF CR, as the box has always shown them.
-    return lines.join(QStringLiteral("\n\r\n\r"));
 }
 
 QString saveFailed(int code, const QString &reason)

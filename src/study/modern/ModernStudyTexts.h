@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The captions and messages of the modern study window, in one place.
 namespace orv::modern::texts {
@@ -52,8 +53,7 @@ inline const QString PrintUnavailable =
 inline const QString PrintTitle = QStringLiteral("IMPRESSION");
 
 // Menus and instructions.
-inline const QString InstructionsTitle = QStringLiteral("INSTRUCTIONS");
-QString instructions();
+QStringList instructions();
 inline const QString HelpFile = QStringLiteral("mirasol3.hlp");
 
 } // namespace orv::modern::texts

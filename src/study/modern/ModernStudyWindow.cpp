@@ -7,6 +7,9 @@
 #include "places/StatePlaceChooser.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
+#include "study/StudyBackdrop.h"
+#include "study/StudyWindowParts.h"
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/ModernStudyTexts.h"
 
@@ -19,13 +22,6 @@
 namespace orv {
 
 namespace {
-// Shows the window's help file. Kept in one place until the program's help viewer is in.
-void openHelpFile(const QString &fileName)
-{
-    msgBox(QStringLiteral("L'aide « %1 » n'est pas disponible dans cette version.").arg(fileName), MsgInformation,
-           QStringLiteral("Aide"));
-}
-
 // The boxes that the new study and the window's close empty, in this order.
 const char *const EntryBoxes[] = {"txtnom", "txtprénom(0)", "txtprénom(1)", "txtprénom(2)", "txtprénom(3)",
                                   "txtjour", "txtmois", "txtan", "txtheur", "txtmin", "txtlieu"};
@@ -112,7 +108,7 @@ void ModernStudyWindow::loadStep()
         move(area.topLeft());
         resize(area.width(), area.height() - twips(200));
     }
-    m_background->setGeometry(m_client->rect().united(QRect(QPoint(0, 0), m_client->minimumSize())));
+    m_backdrop->setGeometry(m_client->rect());
 
     m_optionNo->select();
 
@@ -122,14 +118,9 @@ void ModernStudyWindow::loadStep()
     Forms::load<PlaceChooser>();
     Forms::load<StatePlaceChooser>();
 
-    const QFont olva = [] {
-        QFont f(QStringLiteral("Olva"));
-        f.setPointSizeF(14.25);
-        return f;
-    }();
     for (const char *prefix : {"txtorv", "txtmat"}) {
         for (int k = 1; k <= 10; ++k)
-            box(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k))->setTextFont(olva);
+            setHebrewFace(box(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k)));
     }
     giveFocus(box(QStringLiteral("txtnom")));
 }
@@ -183,7 +174,7 @@ void ModernStudyWindow::quitMenu()
 
 void ModernStudyWindow::showHelp()
 {
-    openHelpFile(modern::texts::HelpFile);
+    showHelpFile(modern::texts::HelpFile);
 }
 
 void ModernStudyWindow::showAbout()
@@ -193,7 +184,7 @@ void ModernStudyWindow::showAbout()
 
 void ModernStudyWindow::showInstructions()
 {
-    msgBox(modern::texts::instructions(), MsgInformation, modern::texts::InstructionsTitle);
+    orv::showInstructions(modern::texts::instructions());
 }
 
 void ModernStudyWindow::optionClick()

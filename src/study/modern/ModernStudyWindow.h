@@ -11,6 +11,7 @@ class QPushButton;
 namespace orv {
 
 class OptionButton;
+class StudyBackdrop;
 class TextBox;
 
 // The modern study window: names, birth date, time and place, the six part
@@ -57,7 +58,6 @@ private:
     void connectHandlers();
     TextBox *addBox(const QString &name, const QRect &place, bool multiLine = false);
     QLabel *addLabel(const QString &name, const QString &caption, const QRect &place);
-    QLabel *addFrame(const QString &name, const QRect &place);
 
     // Window steps.
     void newStudy();          // "Nouvelle  étude"
@@ -100,7 +100,7 @@ private:
     QHash<QString, QLabel *> m_labels;
     OptionButton *m_optionYes = nullptr;
     OptionButton *m_optionNo = nullptr;
-    QLabel *m_background = nullptr;
+    StudyBackdrop *m_backdrop = nullptr;
     int m_selectedOption = -1; // neither option is selected in the design
 };
 
