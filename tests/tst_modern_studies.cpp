@@ -6,7 +6,10 @@
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/core/ModernStudyRecord.h"
 
+#include "platform/DataControl.h"
+
 #include <QAction>
+#include <QHeaderView>
 
 using namespace orv;
 using namespace orv::test;
@@ -48,6 +51,37 @@ QList<QStringList> storedRows()
     table.close();
     database.close();
     return rows;
+}
+
+// Closes the window and opens it again, as a user does to see newly saved studies.
+ModernStudyWindow *reopen(Sandbox &sandbox, ModernStudyWindow *w)
+{
+    click(w, QStringLiteral("Command6"));
+    return openModernWindow(sandbox);
+}
+
+void listButton(const QString &name)
+{
+    QTest::mouseClick(Forms::get<ModernStudyList>()->findChild<QPushButton *>(name), Qt::LeftButton);
+    settle();
+}
+
+QStringList gridCaptions()
+{
+    const QAbstractItemModel *model = Forms::get<ModernStudyList>()->grid()->model();
+    QStringList captions;
+    for (int c = 0; c < model->columnCount(); ++c)
+        captions << model->headerData(c, Qt::Horizontal).toString();
+    return captions;
+}
+
+QStringList gridNames()
+{
+    const QAbstractItemModel *model = Forms::get<ModernStudyList>()->grid()->model();
+    QStringList names;
+    for (int r = 0; r < model->rowCount(); ++r)
+        names << model->index(r, 0).data().toString();
+    return names;
 }
 
 QStringList windowRecord(ModernStudyWindow *w)
@@ -133,6 +167,128 @@ private slots:
         const QList<QStringList> rows = storedRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().first(), QString());
+    }
+
+    void theListPutsASavedStudyBackWithoutComputing()
+    {
+        Sandbox sandbox;
+        QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
+        const QStringList saved = windowRecord(w);
+        save(w);
+        w = reopen(sandbox, w);
+        w->findChild<OptionButton *>(QStringLiteral("Option1(0)"))->select();
+        w->setText(QStringLiteral("txtprénom(1)"), QStringLiteral("Anne"));
+
+        click(w, QStringLiteral("Command7"));
+        auto *list = Forms::get<ModernStudyList>();
+        QVERIFY(list->isVisible());
+        QVERIFY(!w->button(QStringLiteral("Command3"))->isEnabled());
+        QCOMPARE(w->text(QStringLiteral("txtnom")), QString());
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("0"));
+        QCOMPARE(gridCaptions(), QStringList({"Nom", "Prénom", "jour ", "mois ", "année ", "heure ", "minutes",
+                                              "lieu "}));
+        QCOMPARE(gridNames(), QStringList({"DUPONT"}));
+
+        listButton(QStringLiteral("Command1"));
+        QVERIFY(!list->isVisible());
+        // The numbers stay as stored: the date, time and place were written before them.
+        QCOMPARE(windowRecord(w), saved);
+        QCOMPARE(w->text(QStringLiteral("txtnuman")), QStringLiteral("1985"));
+        QCOMPARE(w->text(QStringLiteral("txttet1")), QString());
+        QCOMPARE(w->text(QStringLiteral("txtprénom(1)")), QStringLiteral("Anne"));
+        // The list has hidden itself; the study window's focus is on the sphere button.
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->button(QStringLiteral("Command5"))));
+        QVERIFY(!w->button(QStringLiteral("Command3"))->isEnabled());
+        QVERIFY(sandbox.dialogs.entries.isEmpty());
+
+        // Reopened, the study saves as a duplicate.
+        save(w);
+        QCOMPARE(dialogRecord(sandbox.dialogs),
+                 QStringList({box(48, QStringLiteral("ÉTUDE EXISTANTE"), QStringLiteral("Cette étude existe déjà!"))}));
+    }
+
+    void cancellingTheListLeavesTheWindowCleared()
+    {
+        Sandbox sandbox;
+        QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
+        click(w, QStringLiteral("Command7"));
+        listButton(QStringLiteral("Command2"));
+        QVERIFY(!Forms::get<ModernStudyList>()->isVisible());
+        for (const char *name : {"txtnom", "txtjour", "txtlieu", "txtorv1", "txtmat10", "txttet10"})
+            QCOMPARE(w->text(QString::fromLatin1(name)), QString());
+        for (const char *name : {"txtnumnom", "txtnumjour", "txtnumlieu", "txtnumincarn"})
+            QCOMPARE(w->text(QString::fromLatin1(name)), QStringLiteral("0"));
+        QVERIFY(!w->button(QStringLiteral("Command3"))->isEnabled());
+    }
+
+    void deletingStudiesDownToAnEmptyList()
+    {
+        Sandbox sandbox;
+        QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
+        save(w);
+        computeStudy(w, QStringLiteral("MARTIN"), QStringLiteral("Paul"));
+        save(w);
+        w = reopen(sandbox, w);
+        click(w, QStringLiteral("Command7"));
+        QCOMPARE(gridNames(), QStringList({"DUPONT", "MARTIN"}));
+        const QString question = box(49, QStringLiteral("Suppression de l'étude"),
+                                     QStringLiteral("ATTENTION!!! L'étude sélectionnée va être supprimée "
+                                                    "définitivement de votre ordinateur."));
+
+        sandbox.dialogs.queueAnswer(AnswerCancel);
+        listButton(QStringLiteral("Command3"));
+        QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({question}));
+        QCOMPARE(storedRows().size(), 2);
+        QCOMPARE(focusName(), QStringLiteral("DBGrid1"));
+
+        sandbox.dialogs.clear();
+        listButton(QStringLiteral("Command3"));
+        QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({question}));
+        QCOMPARE(gridNames(), QStringList({"MARTIN"}));
+        QCOMPARE(storedRows().size(), 1);
+        // "OK" at once copies the study that is now first.
+        listButton(QStringLiteral("Command1"));
+        QCOMPARE(w->text(QStringLiteral("txtnom")), QStringLiteral("MARTIN"));
+
+        click(w, QStringLiteral("Command7"));
+        listButton(QStringLiteral("Command3"));
+        QCOMPARE(gridNames(), QStringList());
+        QVERIFY(storedRows().isEmpty());
+        QVERIFY(Forms::get<ModernStudyList>()->isVisible());
+
+        // On the empty list, delete has nothing to delete and "OK" copies nothing.
+        sandbox.dialogs.clear();
+        listButton(QStringLiteral("Command3"));
+        QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+        QCOMPARE(sandbox.dialogs.boxes().first().style, int(MsgInformation));
+        listButton(QStringLiteral("Command1"));
+        QVERIFY(!Forms::get<ModernStudyList>()->isVisible());
+        QCOMPARE(w->text(QStringLiteral("txtnom")), QString());
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("0"));
+        QVERIFY(!sandbox.ended);
+    }
+
+    void withoutTheStudyDatabaseTheWindowStaysUsable()
+    {
+        Sandbox sandbox;
+        QList<ScriptedDialogs::Entry> loadRecord;
+        ModernStudyWindow *w = openModernWindow(sandbox, &loadRecord);
+        bool reported = false;
+        for (const ScriptedDialogs::Entry &e : loadRecord)
+            reported = reported || e.text.contains(QStringLiteral("mirasol3.mdb"));
+        QVERIFY(reported);
+        click(w, QStringLiteral("Command7"));
+        QCOMPARE(gridNames(), QStringList());
+        listButton(QStringLiteral("Command1"));
+        click(w, QStringLiteral("Command2"));
+        computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
+        QCOMPARE(w->text(QStringLiteral("txtorv1")), QStringLiteral("a"));
     }
 
     void aSaveThatFailsIsReportedAndStoresNothing()

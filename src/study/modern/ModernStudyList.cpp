@@ -19,14 +19,14 @@ StudyListWindow::Design modernListDesign()
     d.recordSource = QStringLiteral("Études");
     // The grid's captions keep their trailing blanks.
     d.gridColumns = {
-        {QStringLiteral("NomFamille"), QStringLiteral("Nom")},
+        {QStringLiteral("Nom"), QStringLiteral("NomFamille")},
         {QStringLiteral("Prénom"), QStringLiteral("Prénom")},
-        {QStringLiteral("jour de naissance"), QStringLiteral("jour ")},
-        {QStringLiteral("mois de naissance"), QStringLiteral("mois ")},
-        {QStringLiteral("année de naissance"), QStringLiteral("année ")},
-        {QStringLiteral("heure de naissance"), QStringLiteral("heure ")},
+        {QStringLiteral("jour "), QStringLiteral("jour de naissance")},
+        {QStringLiteral("mois "), QStringLiteral("mois de naissance")},
+        {QStringLiteral("année "), QStringLiteral("année de naissance")},
+        {QStringLiteral("heure "), QStringLiteral("heure de naissance")},
         {QStringLiteral("minutes"), QStringLiteral("minutes")},
-        {QStringLiteral("lieu de naissance"), QStringLiteral("lieu ")},
+        {QStringLiteral("lieu "), QStringLiteral("lieu de naissance")},
     };
     // "OK" writes the date, time and place before the numbers, which the date
     // and time boxes reset when they change.
