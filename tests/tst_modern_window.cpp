@@ -7,6 +7,7 @@
 #include "interpretation/InterpretationWindow.h"
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
+#include "platform/HelpViewer.h"
 #include "study/modern/ModernStudyList.h"
 
 #include <QAction>
@@ -689,6 +690,25 @@ private slots:
                  QStringList({"beep", box(48, Info,
                                           "Vous devez calculer les Orvandel avant de pouvoir enimprimer l'étude!")}));
         QCOMPARE(focusName(), QStringLiteral("txtnom"));
+    }
+
+    void helpMenuOpensTheModernHelpFile()
+    {
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        // Missing from the current folder: reported, and the window carries on.
+        menuAction(w, QStringLiteral("mnuaid"))->trigger();
+        QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+        QVERIFY(sandbox.dialogs.boxes().first().text.contains(QStringLiteral("« mirasol3.hlp »")));
+        closeHelpWindow();
+
+        QVERIFY(QFile::copy(runFolder() + QStringLiteral("/mirasol3.hlp"), sandbox.file(QStringLiteral("mirasol3.hlp"))));
+        sandbox.dialogs.clear();
+        menuAction(w, QStringLiteral("mnuaid"))->trigger();
+        settle();
+        QVERIFY(sandbox.dialogs.entries.isEmpty());
+        QVERIFY(helpWindow() && helpWindow()->isVisible());
+        closeHelpWindow();
     }
 
     void aboutMenuShowsTheAboutBox()
