@@ -69,13 +69,20 @@ void ModernStudyWindow::giveFocus(QWidget *control)
 
 void ModernStudyWindow::connectHandlers()
 {
-    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &ModernStudyWindow::newStudy);
-    connect(button(QStringLiteral("Command3")), &QPushButton::clicked, this, &ModernStudyWindow::computeIncarnation);
-    connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &ModernStudyWindow::showRoots);
-    connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &ModernStudyWindow::computeLetters);
-    connect(button(QStringLiteral("Command6")), &QPushButton::clicked, this, &ModernStudyWindow::returnHome);
-    connect(button(QStringLiteral("Command7")), &QPushButton::clicked, this, &ModernStudyWindow::chooseExistingStudy);
-    connect(button(QStringLiteral("Command8")), &QPushButton::clicked, this, &ModernStudyWindow::choosePlace);
+    const struct {
+        const char *button;
+        void (ModernStudyWindow::*step)();
+    } clicks[] = {
+        {"Command2", &ModernStudyWindow::newStudy},         // "Nouvelle  étude"
+        {"Command3", &ModernStudyWindow::computeIncarnation}, // "NOMBRE D'INCARNATION"
+        {"Command4", &ModernStudyWindow::showRoots},        // "Voir les racines"
+        {"Command5", &ModernStudyWindow::computeLetters},   // "ORVANDEL"
+        {"Command6", &ModernStudyWindow::returnHome},       // " Retourner à l'accueil"
+        {"Command7", &ModernStudyWindow::chooseExistingStudy},
+        {"Command8", &ModernStudyWindow::choosePlace},
+    };
+    for (const auto &c : clicks)
+        connect(button(QString::fromLatin1(c.button)), &QPushButton::clicked, this, c.step);
 
     for (const char *name : {"txtjour", "txtmois", "txtan", "txtheur", "txtmin"}) {
         const QString boxName = QString::fromLatin1(name);
