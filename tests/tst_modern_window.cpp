@@ -338,6 +338,27 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("txtnom"));
     }
 
+    void anIncarnationNumberOtherThanZeroHandsTheFocusToTheSphereButton_data()
+    {
+        QTest::addColumn<QString>("incarnation");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("a number") << "4666" << "Command5";
+        QTest::newRow("the empty text") << "" << "Command5";
+        QTest::newRow("zero") << "0" << "txtjour";
+    }
+    void anIncarnationNumberOtherThanZeroHandsTheFocusToTheSphereButton()
+    {
+        QFETCH(QString, incarnation);
+        QFETCH(QString, focus);
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        w->setText(QStringLiteral("txtnumincarn"), QStringLiteral("1"));
+        focusOn(w->box(QStringLiteral("txtjour")));
+        w->setText(QStringLiteral("txtnumincarn"), incarnation);
+        settle();
+        QCOMPARE(focusName(), focus);
+    }
+
     void incarnationButtonComputesTheWorkedExample()
     {
         Sandbox sandbox;
@@ -598,6 +619,11 @@ private slots:
                                     "c d", "c x", "r c", "r l", "r d", "i r", "i d", "i c", "b i", "b c", "b r"}));
         QCOMPARE(matter, QStringList({"e w", "p e", "p w", "d e", "y d", "y p", "z y", "z w", "z e", "z p", "z d",
                                       "n z", "n d", "b n", "b y", "b z", "p b", "p z", "p n", "r p", "r n", "r b"}));
+
+        // Hidden again, the window comes back with the next click.
+        roots->hideForm();
+        click(w, QStringLiteral("Command4"));
+        QVERIFY(roots->isVisible());
 
         // Only the first sphere letter is tested: empty matter letters give single blanks.
         for (int k = 1; k <= 10; ++k)
