@@ -4,13 +4,22 @@
 
 namespace orv {
 
-class TextBox;
+class ClickLabel;
 
+// The program's picture and version, shown from the study windows' "&A propos".
 class AboutBox : public Form {
     Q_OBJECT
 public:
     AboutBox();
+    void loadStep() override;
+    void activateStep() override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    ClickLabel *m_picture;
+    ClickLabel *m_label6;
 };
 
 } // namespace orv

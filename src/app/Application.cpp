@@ -1,17 +1,28 @@
 #include "app/Application.h"
 
+#include "app/HomeScreen.h"
 #include "platform/Form.h"
 
 #include <QApplication>
 
 namespace orv {
 
+bool startUp()
+{
+    QApplication::setApplicationName(QStringLiteral("orvandel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ORVANDEL"));
+    // Closing the last visible window is no way out: only the quit question ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The home screen's load step shows the notice or the home screen itself.
+    Forms::load<HomeScreen>();
+    return !Forms::hasEnded();
+}
+
 int runApplication(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("orvandel"));
     Forms::setEndHandler([] { QCoreApplication::exit(0); });
-    if (Forms::hasEnded())
+    if (!startUp())
         return 0;
     return app.exec();
 }

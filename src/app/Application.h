@@ -2,7 +2,12 @@
 
 namespace orv {
 
-// Starts the program: the home screen's load step, then the event loop.
+// Everything the program does at start-up once the application object
+// exists: the font set-up and the home screen's load step (which shows the
+// notice or the home screen). Returns false when the program already ended.
+bool startUp();
+
+// Starts the program: start-up, then the event loop.
 int runApplication(int argc, char **argv);
 
 } // namespace orv

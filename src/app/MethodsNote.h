@@ -4,13 +4,12 @@
 
 namespace orv {
 
-class TextBox;
-
+// Two sentences that tell the two methods apart, shown from the home screen.
 class MethodsNote : public Form {
     Q_OBJECT
 public:
     MethodsNote();
-
+    void loadStep() override;
 };
 
 } // namespace orv

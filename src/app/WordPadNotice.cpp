@@ -1,12 +1,98 @@
 #include "app/WordPadNotice.h"
 
+#include "app/HomeScreen.h"
 #include "platform/Controls.h"
+#include "platform/HoverCursor.h"
+#include "platform/Pictures.h"
+#include "platform/core/Settings.h"
+
+#include <QCheckBox>
 
 namespace orv {
+
+QString WordPadNotice::noticeText()
+{
+    static const char *const lines[] = {
+        "ATTENTION !  IMPORTANT.",
+        "",
+        " Le programme Orvandel utilise le Wordpad de Windows, qui est normalement ",
+        "installé automatiquement lors de l'installation de Windows.",
+        "Vous pouvez le vérifier en ouvrant le menu \"démarrer\", \"rechercher fichier\", et en ",
+        "tapant Wordpad.exe.",
+        "S'il n'a pas été installé sur votre ordinateur, vous devrez l'installer ( par le panneau ",
+        "de configuration de Windows, Ajout/suppression de programme).",
+    };
+    QString text;
+    for (const char *line : lines)
+        text += QString::fromUtf8(line) + QStringLiteral("\r\n");
+    return text;
+}
 
 WordPadNotice::WordPadNotice()
     : Form(QStringLiteral("Form24"))
 {
+    setWindowTitle(QStringLiteral("INFORMATION"));
+    setWindowIcon(Pictures::windowIcon());
+    setFixedSize(twips(7470), twips(3120));
+    setAutoFillBackground(true);
+    const QColor grey(0xE0, 0xE0, 0xE0);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, grey);
+    setPalette(p);
+
+    m_text1 = new TextBox(this, QStringLiteral("Text1"), true);
+    m_text1->setGeometry(twipsRect(0, 0, 7455, 2175));
+    m_text1->setBackground(grey);
+    m_text1->setTextFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    m_text1->setReadOnly(true);
+    m_text1->setText(noticeText());
+    installHoverCursor(m_text1->editor());
+    if (auto *inner = m_text1->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport")))
+        installHoverCursor(inner);
+
+    m_check1 = new QCheckBox(QStringLiteral("Cochez cette case si vous souhaitez que ce message n'apparaisse plus à "
+                                            "l'avenir,ou cliquez dans le texte pour faire disparaitre le message."),
+                             this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setGeometry(twipsRect(600, 2520, 6372, 372));
+
+    m_text2 = new TextBox(this, QStringLiteral("Text2"));
+    m_text2->setGeometry(twipsRect(120, 2520, 168, 288));
+    m_text2->hide();
+
+    m_text1->setFocusPolicy(Qt::NoFocus);
+    m_text1->editor()->setFocusPolicy(Qt::ClickFocus);
+    setTabOrder(m_text1, m_check1);
+
+    connect(m_check1, &QCheckBox::clicked, this, [this] {
+        m_text2->setText(QStringLiteral("1"));
+        Settings::save(QStringLiteral("Velmor"), QStringLiteral("util"), QStringLiteral("message"), m_text2->text());
+        hideForm();
+        Forms::get<HomeScreen>()->showForm();
+    });
+    connect(m_text1, &TextBox::clicked, this, [this] {
+        hideForm();
+        Forms::unload(this);
+        Forms::get<HomeScreen>()->showForm();
+    });
+}
+
+void WordPadNotice::loadStep()
+{
+    centre();
+}
+
+void WordPadNotice::activateStep()
+{
+    m_check1->setFocus();
+}
+
+bool WordPadNotice::queryUnloadStep()
+{
+    // Closed by its title bar: the home screen must not stay hidden.
+    hideForm();
+    Forms::get<HomeScreen>()->showForm();
+    return true;
 }
 
 } // namespace orv

@@ -211,8 +211,10 @@ ListBox::ListBox(QWidget *parent, const QString &name)
 
 void ListBox::setListIndex(int index)
 {
-    const QSignalBlocker block(this);
-    setCurrentRow(index);
+    {
+        const QSignalBlocker block(this);
+        setCurrentRow(index);
+    }
     emit clickStep();
 }
 
@@ -223,9 +225,15 @@ ClickLabel::ClickLabel(QWidget *parent, const QString &name, const QString &capt
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    // Taken here, so a click on a label never reaches the picture beneath it.
+    event->accept();
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    QLabel::mouseReleaseEvent(event);
+    event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

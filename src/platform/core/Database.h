@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 namespace orv::db {
@@ -14,11 +15,15 @@ namespace orv::db {
 enum ErrorCode {
     NoError = 0,
     FileNotFound = 3024,   // the database file does not exist
+    NotADatabase = 3343,   // the file is not a database this program can read
     DuplicateKey = 3022,   // a unique key refused the row
     EmptyRequired = 3315,  // a required field left empty
     MissingTable = 3078,   // no such table in the database
     MissingField = 3265,   // no such column in the table
+    MissingIndex = 3015,   // no such index on the table
     NoCurrentRecord = 3021,
+    NotEditing = 3020,     // a field set or an update with no row started
+    ObjectClosed = 3420,   // the database or the record set is closed
     OtherError = 3000
 };
 
@@ -28,7 +33,7 @@ struct Error {
     explicit operator bool() const { return code != NoError; }
 };
 
-// Attribute bit of a table definition that belongs to the engine itself.
+// Attribute bits of a table definition that belongs to the engine itself.
 constexpr quint32 SystemObject = 0x80000002u;
 
 struct TableDef {
@@ -36,10 +41,15 @@ struct TableDef {
     quint32 attributes = 0;
 };
 
+// Whether two table or column names are the same name: letter case is
+// ignored, accented letters included ("études" is "Études").
+bool sameName(const QString &a, const QString &b);
+
 class Recordset;
 
-// A database file opened by name, relative to the current folder, shared.
-// A missing file is an error; the file is never created.
+// A database file opened by name, relative to the current folder, shared with
+// any other opening of the same file. A missing file is an error; the file is
+// never created.
 class Database {
 public:
     Database();
@@ -50,15 +60,20 @@ public:
     static Database open(const QString &fileName, Error *error);
 
     bool isOpen() const;
+    // Closes the file; record sets opened from it keep the rows they read
+    // but can no longer write.
     void close();
     QString fileName() const;
 
+    // Every table, in the order the file lists them; the engine's own tables
+    // carry SystemObject.
     QVector<TableDef> tableDefs() const;
     // The database's own name for a table, matched without regard to case
     // (accented letters included); empty when the database has no such table.
     QString resolveTable(const QString &name) const;
 
-    // A table-type record set over a table: every row in the table's order.
+    // A table-type record set over a table: every row in the table's order,
+    // read at once; the first row is current.
     Recordset openTable(const QString &name, Error *error) const;
 
     QSqlDatabase &connection();
@@ -69,7 +84,8 @@ private:
 };
 
 // Rows of one table, with a current row, field access by name (any case),
-// index and seek, add, update and delete.
+// index and seek, add and delete. Copies share one record set, as object
+// references do: a move through one copy moves them all.
 class Recordset {
 public:
     Recordset();
@@ -78,9 +94,14 @@ public:
     Recordset &operator=(const Recordset &);
 
     bool isOpen() const;
+    // Closes the record set; the rows read stay readable, nothing can be written.
     void close();
     QString tableName() const;
     QStringList fieldNames() const;
+    int fieldCount() const;
+    // The position of a field in fieldNames(), or -1.
+    int fieldIndex(const QString &field) const;
+    bool hasField(const QString &field) const;
 
     int recordCount() const;
     int position() const; // -1 when there is no current row
@@ -93,18 +114,31 @@ public:
     // The current row's field as text ("" for a null field or no current row).
     QString value(const QString &field) const;
     QString valueAt(int row, const QString &field) const;
-    bool hasField(const QString &field) const;
+    QString valueAt(int row, int fieldIndex) const;
 
-    // Index and seek with "=" on an indexed field (the primary key when the name is "PrimaryKey").
+    // Index and seek with "=" on an index of the table, on "PrimaryKey" (the
+    // table's primary key) or on a field. Text compares without regard to
+    // case, a number with a field holding that number in any form. A seek that
+    // finds nothing sets noMatch() and leaves the current row where it was.
     bool setIndex(const QString &indexName, Error *error);
     bool seek(const QString &comparison, const QVariant &key);
     bool noMatch() const;
 
+    // AddNew, then setValue for each field, then update() to store the row
+    // (it joins the end of the record set; the current row does not change).
     void addNew();
     void setValue(const QString &field, const QVariant &value, Error *error);
-    bool update(Error *error);   // stores the row started by addNew()
+    bool update(Error *error);
     void cancelUpdate();
+    // Deletes the current row from the table. There is then no current row
+    // until a move; moveNext() goes to the row that followed it.
     bool deleteCurrent(Error *error);
+
+    // Told after every change of the current row or of the rows.
+    enum class Change { CurrentRow, Rows };
+    using Observer = std::function<void(Change)>;
+    int addObserver(Observer observer);
+    void removeObserver(int id);
 
 private:
     friend class Database;

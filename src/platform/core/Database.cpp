@@ -1,0 +1,577 @@
+#include "platform/core/Database.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace orv::db {
+
+namespace {
+
+// One QSqlDatabase connection, shared by the database and the record sets
+// opened from it, so that a record set can tell that its database was closed.
+struct Connection {
+    QString name;
+    QString fileName;
+    bool open = false;
+
+    QSqlDatabase handle() const { return QSqlDatabase::database(name, false); }
+};
+
+QString folded(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+// A name from the database's own list, quoted for SQL. Outside text never
+// reaches a statement this way: callers resolve the name against the schema first.
+QString quoted(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+bool fail(Error *error, int code, const QString &message)
+{
+    if (error) {
+        error->code = code;
+        error->message = message;
+    }
+    return false;
+}
+
+void clear(Error *error)
+{
+    if (error)
+        *error = Error{};
+}
+
+// The engine's refusal, under the number the windows know it by. SQLite
+// reports every constraint with one code, so the message tells them apart.
+bool failFromSql(Error *error, const QSqlError &sqlError)
+{
+    const QString text = sqlError.databaseText().isEmpty() ? sqlError.text() : sqlError.databaseText();
+    int code = OtherError;
+    if (text.contains(QLatin1String("UNIQUE constraint failed"))
+        || text.contains(QLatin1String("PRIMARY KEY constraint failed")))
+        code = DuplicateKey;
+    else if (text.contains(QLatin1String("NOT NULL constraint failed")))
+        code = EmptyRequired;
+    else if (text.contains(QLatin1String("CHECK constraint failed")) && text.contains(QLatin1String("''")))
+        code = EmptyRequired; // a check against the empty text: the field is required
+    else if (text.contains(QLatin1String("no such table")))
+        code = MissingTable;
+    else if (text.contains(QLatin1String("no such column")) || text.contains(QLatin1String("has no column named")))
+        code = MissingField;
+    return fail(error, code, text);
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Char: case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool keyEquals(const QVariant &cell, const QVariant &key)
+{
+    if (cell.isNull() || key.isNull())
+        return cell.isNull() && key.isNull();
+    if (isNumber(key)) {
+        bool ok = false;
+        const double number = cell.toString().trimmed().toDouble(&ok);
+        return ok && number == key.toDouble();
+    }
+    return cell.toString().compare(key.toString(), Qt::CaseInsensitive) == 0;
+}
+
+QStringList namesFrom(QSqlQuery &query)
+{
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+} // namespace
+
+bool sameName(const QString &a, const QString &b)
+{
+    return folded(a) == folded(b);
+}
+
+// ---------------------------------------------------------------- Database
+
+struct Database::Impl {
+    std::shared_ptr<Connection> connection;
+    QSqlDatabase db;
+
+    ~Impl() { close(); }
+
+    void close()
+    {
+        if (!connection || !connection->open)
+            return;
+        connection->open = false;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection->name);
+    }
+};
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(Database &&) noexcept = default;
+Database &Database::operator=(Database &&) noexcept = default;
+
+Database Database::open(const QString &fileName, Error *error)
+{
+    clear(error);
+    Database result;
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    const QFileInfo info(path);
+    if (fileName.isEmpty() || !info.isFile()) {
+        fail(error, FileNotFound, QStringLiteral("Le fichier « %1 » est introuvable.").arg(fileName));
+        return result;
+    }
+
+    static QAtomicInt counter;
+    auto connection = std::make_shared<Connection>();
+    connection->name = QStringLiteral("orv-db-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+    connection->fileName = fileName;
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
+    // mode=rw: SQLite refuses to create the file should it vanish after the check above.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
+                       + QStringLiteral("?mode=rw"));
+    bool ok = db.open();
+    QSqlError openError = db.lastError();
+    if (ok) {
+        // SQLite reads the file lazily: a file that is not a database fails here.
+        QSqlQuery probe(db);
+        ok = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!ok)
+            openError = probe.lastError();
+    }
+    if (!ok) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection->name);
+        fail(error, NotADatabase,
+             QStringLiteral("Le fichier « %1 » n'est pas une base de données lisible (%2).")
+                 .arg(fileName, openError.text()));
+        return result;
+    }
+    connection->open = true;
+    result.d = std::make_unique<Impl>();
+    result.d->connection = connection;
+    result.d->db = db;
+    return result;
+}
+
+bool Database::isOpen() const
+{
+    return d && d->connection && d->connection->open;
+}
+
+void Database::close()
+{
+    if (d)
+        d->close();
+}
+
+QString Database::fileName() const
+{
+    return d && d->connection ? d->connection->fileName : QString();
+}
+
+QSqlDatabase &Database::connection()
+{
+    static QSqlDatabase none;
+    return d ? d->db : none;
+}
+
+QVector<TableDef> Database::tableDefs() const
+{
+    QVector<TableDef> defs;
+    if (!isOpen())
+        return defs;
+    // The schema table itself heads the list, as the engine's own tables head
+    // the table list of the files this layer stands in for.
+    defs.append({QStringLiteral("sqlite_master"), SystemObject});
+    QSqlQuery query(d->db);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
+    for (const QString &name : namesFrom(query)) {
+        const bool system = name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+        defs.append({name, system ? SystemObject : 0u});
+    }
+    return defs;
+}
+
+QString Database::resolveTable(const QString &name) const
+{
+    for (const TableDef &def : tableDefs())
+        if (sameName(def.name, name))
+            return def.name;
+    return QString();
+}
+
+// --------------------------------------------------------------- Recordset
+
+struct Recordset::Impl {
+    std::shared_ptr<Connection> connection;
+    QString table;
+    QStringList fields;
+    QHash<QString, int> fieldByName; // folded name -> position
+    QVector<qint64> rowids;
+    QVector<QVector<QVariant>> rows;
+    bool open = false;
+    int pos = -1;
+    bool onDeleted = false; // the current row was deleted; pos holds the row after it
+
+    QVector<int> indexFields;
+    bool noMatch = false;
+
+    bool adding = false;
+    QVector<QVariant> newValues;
+    QVector<bool> newSet;
+
+    QVector<QPair<int, Observer>> observers;
+    int nextObserver = 1;
+
+    bool writable(Error *error) const
+    {
+        if (!open || !connection || !connection->open)
+            return fail(error, ObjectClosed, QStringLiteral("La table « %1 » n'est plus ouverte.").arg(table));
+        return true;
+    }
+
+    bool hasCurrent() const { return !onDeleted && pos >= 0 && pos < rows.size(); }
+
+    void notify(Change change)
+    {
+        const auto current = observers; // an observer may remove itself
+        for (const auto &entry : current)
+            entry.second(change);
+    }
+
+    void setFields(const QSqlRecord &record, int first)
+    {
+        fields.clear();
+        fieldByName.clear();
+        for (int i = first; i < record.count(); ++i) {
+            fieldByName.insert(folded(record.fieldName(i)), fields.size());
+            fields << record.fieldName(i);
+        }
+    }
+
+    bool load(Error *error)
+    {
+        QSqlQuery query(connection->handle());
+        query.setForwardOnly(true);
+        const QString sql = QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_").arg(quoted(table));
+        if (!query.exec(sql))
+            return failFromSql(error, query.lastError());
+        setFields(query.record(), 1);
+        const int n = fields.size();
+        while (query.next()) {
+            rowids.append(query.value(0).toLongLong());
+            QVector<QVariant> row(n);
+            for (int i = 0; i < n; ++i)
+                row[i] = query.value(i + 1);
+            rows.append(std::move(row));
+        }
+        open = true;
+        pos = 0;
+        return true;
+    }
+
+    QStringList columnsOfIndex(const QString &indexName) const
+    {
+        QSqlDatabase db = connection->handle();
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT name FROM pragma_index_list(?)"));
+        query.addBindValue(table);
+        query.exec();
+        for (const QString &index : namesFrom(query)) {
+            if (!sameName(index, indexName))
+                continue;
+            QSqlQuery info(db);
+            info.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
+            info.addBindValue(index);
+            info.exec();
+            return namesFrom(info);
+        }
+        if (sameName(indexName, QStringLiteral("PrimaryKey"))) {
+            QSqlQuery info(db);
+            info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+            info.addBindValue(table);
+            info.exec();
+            return namesFrom(info);
+        }
+        return {};
+    }
+};
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(const Recordset &) = default;
+Recordset &Recordset::operator=(const Recordset &) = default;
+
+Recordset Database::openTable(const QString &name, Error *error) const
+{
+    clear(error);
+    Recordset result;
+    if (!isOpen()) {
+        fail(error, ObjectClosed, QStringLiteral("La base de données n'est pas ouverte."));
+        return result;
+    }
+    const QString table = resolveTable(name);
+    if (table.isEmpty()) {
+        fail(error, MissingTable,
+             QStringLiteral("La table « %1 » est introuvable dans « %2 ».").arg(name, fileName()));
+        return result;
+    }
+    auto impl = std::make_shared<Recordset::Impl>();
+    impl->connection = d->connection;
+    impl->table = table;
+    if (impl->load(error))
+        result.d = impl;
+    return result;
+}
+
+bool Recordset::isOpen() const { return d && d->open; }
+
+void Recordset::close()
+{
+    if (!d)
+        return;
+    d->open = false;
+    d->adding = false;
+}
+
+QString Recordset::tableName() const { return d ? d->table : QString(); }
+QStringList Recordset::fieldNames() const { return d ? d->fields : QStringList(); }
+int Recordset::fieldCount() const { return d ? d->fields.size() : 0; }
+
+int Recordset::fieldIndex(const QString &field) const
+{
+    return d ? d->fieldByName.value(folded(field), -1) : -1;
+}
+
+bool Recordset::hasField(const QString &field) const { return fieldIndex(field) >= 0; }
+int Recordset::recordCount() const { return d ? d->rows.size() : 0; }
+int Recordset::position() const { return d && d->hasCurrent() ? d->pos : -1; }
+bool Recordset::eof() const { return !d || d->rows.isEmpty() || d->pos >= d->rows.size(); }
+bool Recordset::bof() const { return !d || d->rows.isEmpty() || d->pos < 0; }
+
+void Recordset::moveFirst() { moveTo(0); }
+
+void Recordset::moveNext()
+{
+    if (!d)
+        return;
+    if (d->onDeleted)
+        d->onDeleted = false;
+    else if (d->pos < d->rows.size())
+        ++d->pos;
+    d->notify(Change::CurrentRow);
+}
+
+void Recordset::moveTo(int position)
+{
+    if (!d)
+        return;
+    d->onDeleted = false;
+    d->pos = position < 0 ? -1 : qMin(position, int(d->rows.size()));
+    d->notify(Change::CurrentRow);
+}
+
+QString Recordset::value(const QString &field) const
+{
+    return d && d->hasCurrent() ? valueAt(d->pos, field) : QString();
+}
+
+QString Recordset::valueAt(int row, const QString &field) const
+{
+    return valueAt(row, fieldIndex(field));
+}
+
+QString Recordset::valueAt(int row, int field) const
+{
+    if (!d || row < 0 || row >= d->rows.size() || field < 0 || field >= d->fields.size())
+        return QString();
+    return d->rows.at(row).at(field).toString();
+}
+
+bool Recordset::setIndex(const QString &indexName, Error *error)
+{
+    clear(error);
+    if (!d || !d->writable(error))
+        return d ? false : fail(error, ObjectClosed, QStringLiteral("Aucune table n'est ouverte."));
+    QStringList columns = d->columnsOfIndex(indexName);
+    if (columns.isEmpty() && hasField(indexName))
+        columns << indexName;
+    QVector<int> fields;
+    for (const QString &column : columns)
+        if (fieldIndex(column) >= 0)
+            fields << fieldIndex(column);
+    if (fields.isEmpty())
+        return fail(error, MissingIndex,
+                    QStringLiteral("« %1 » n'est pas un index de la table « %2 ».").arg(indexName, d->table));
+    d->indexFields = fields;
+    return true;
+}
+
+bool Recordset::seek(const QString &comparison, const QVariant &key)
+{
+    if (!d || d->indexFields.isEmpty() || comparison != QLatin1String("="))
+        return false;
+    const int field = d->indexFields.first();
+    for (int row = 0; row < d->rows.size(); ++row) {
+        if (keyEquals(d->rows.at(row).at(field), key)) {
+            d->noMatch = false;
+            d->onDeleted = false;
+            d->pos = row;
+            d->notify(Change::CurrentRow);
+            return true;
+        }
+    }
+    d->noMatch = true;
+    return false;
+}
+
+bool Recordset::noMatch() const { return d && d->noMatch; }
+
+void Recordset::addNew()
+{
+    if (!d)
+        return;
+    d->adding = true;
+    d->newValues = QVector<QVariant>(d->fields.size());
+    d->newSet = QVector<bool>(d->fields.size(), false);
+}
+
+void Recordset::setValue(const QString &field, const QVariant &value, Error *error)
+{
+    clear(error);
+    if (!d || !d->adding) {
+        fail(error, NotEditing, QStringLiteral("Aucune ligne n'est en cours d'ajout."));
+        return;
+    }
+    const int index = fieldIndex(field);
+    if (index < 0) {
+        fail(error, MissingField,
+             QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(field, d->table));
+        return;
+    }
+    d->newValues[index] = value;
+    d->newSet[index] = true;
+}
+
+bool Recordset::update(Error *error)
+{
+    clear(error);
+    if (!d || !d->adding)
+        return fail(error, NotEditing, QStringLiteral("Aucune ligne n'est en cours d'ajout."));
+    if (!d->writable(error))
+        return false;
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (int i = 0; i < d->fields.size(); ++i) {
+        if (!d->newSet.at(i))
+            continue;
+        columns << quoted(d->fields.at(i));
+        marks << QStringLiteral("?");
+        values << d->newValues.at(i);
+    }
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(d->table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(quoted(d->table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    QSqlDatabase db = d->connection->handle();
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    // A refused row stays started, so that the caller may try the update again.
+    if (!query.exec())
+        return failFromSql(error, query.lastError());
+
+    // Read the stored row back, with whatever defaults the table gave it.
+    const qint64 rowid = query.lastInsertId().toLongLong();
+    QSqlQuery stored(db);
+    stored.prepare(QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?").arg(quoted(d->table)));
+    stored.addBindValue(rowid);
+    QVector<QVariant> row = d->newValues;
+    if (stored.exec() && stored.next())
+        for (int i = 0; i < row.size(); ++i)
+            row[i] = stored.value(i);
+    d->rowids.append(rowid);
+    d->rows.append(row);
+    d->adding = false;
+    d->notify(Change::Rows);
+    return true;
+}
+
+void Recordset::cancelUpdate()
+{
+    if (d)
+        d->adding = false;
+}
+
+bool Recordset::deleteCurrent(Error *error)
+{
+    clear(error);
+    if (!d || !d->writable(error))
+        return d ? false : fail(error, ObjectClosed, QStringLiteral("Aucune table n'est ouverte."));
+    if (!d->hasCurrent())
+        return fail(error, NoCurrentRecord, QStringLiteral("Aucune ligne n'est sélectionnée."));
+    QSqlQuery query(d->connection->handle());
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoted(d->table)));
+    query.addBindValue(d->rowids.at(d->pos));
+    if (!query.exec())
+        return failFromSql(error, query.lastError());
+    d->rowids.remove(d->pos);
+    d->rows.remove(d->pos);
+    d->onDeleted = true;
+    d->notify(Change::Rows);
+    return true;
+}
+
+int Recordset::addObserver(Observer observer)
+{
+    if (!d)
+        return 0;
+    const int id = d->nextObserver++;
+    d->observers.append({id, std::move(observer)});
+    return id;
+}
+
+void Recordset::removeObserver(int id)
+{
+    if (!d)
+        return;
+    for (int i = 0; i < d->observers.size(); ++i)
+        if (d->observers.at(i).first == id) {
+            d->observers.remove(i);
+            return;
+        }
+}
+
+} // namespace orv::db

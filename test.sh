@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets ORVANDEL up as orvandel.sh does, then runs the whole test suite headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

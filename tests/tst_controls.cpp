@@ -1,0 +1,143 @@
+#include "platform/Controls.h"
+#include "TestSupport.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace orv;
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writingRunsTheChangeStepNestedAndOnlyOnChange()
+    {
+        QWidget w;
+        TextBox a(&w, "a"), b(&w, "b");
+        QStringList log;
+        connect(&a, &TextBox::changed, [&] {
+            log << "a:" + a.text();
+            b.setText(a.text() + "!");
+            log << "a-after-b";
+        });
+        connect(&b, &TextBox::changed, [&] { log << "b:" + b.text(); });
+        a.setText("x");
+        QCOMPARE(log, QStringList({"a:x", "b:x!", "a-after-b"}));
+        log.clear();
+        a.setText("x");
+        QVERIFY(log.isEmpty());
+        a.setText("");
+        QCOMPARE(log.first(), QStringLiteral("a:"));
+    }
+
+    void lengthLimitStopsTypingButNotTheProgram()
+    {
+        QWidget w;
+        TextBox day(&w, "txtjour");
+        day.setMaxLength(2);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        int changes = 0;
+        connect(&day, &TextBox::changed, [&] { ++changes; });
+        day.editor()->setFocus();
+        QTest::keyClicks(day.editor(), "1234");
+        QCOMPARE(day.text(), QStringLiteral("12"));
+        QCOMPARE(changes, 2);
+        day.setText("31122");
+        QCOMPARE(day.text(), QStringLiteral("31122"));
+    }
+
+    void multiLineKeepsCarriageReturnLineFeed()
+    {
+        QWidget w;
+        TextBox number(&w, "txtnumdat", true);
+        number.setText("0\r\n");
+        QCOMPARE(number.text(), QStringLiteral("0\r\n"));
+        int changes = 0;
+        connect(&number, &TextBox::changed, [&] { ++changes; });
+        number.setText("0\r\n");
+        QCOMPARE(changes, 0);
+        number.setText("0");
+        QCOMPARE(changes, 1);
+    }
+
+    void lostFocusOnlyWhenFocusMovesToAnotherControl()
+    {
+        test::Sandbox sandbox;
+        QWidget w;
+        TextBox first(&w, "first"), second(&w, "second");
+        first.move(0, 0);
+        second.move(0, 40);
+        int lost = 0;
+        connect(&first, &TextBox::lostFocus, [&] { ++lost; });
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        first.setFocus();
+        test::settle();
+
+        // Another window of the program taking the activation (as a message box does).
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        test::settle();
+        QCOMPARE(lost, 0);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        test::settle();
+        QCOMPARE(lost, 0);
+
+        QTest::keyClick(first.editor(), Qt::Key_Tab);
+        test::settle();
+        QCOMPARE(lost, 1);
+        QVERIFY(second.hasFocus());
+    }
+
+    void clickIsToldApartFromFocusEntry()
+    {
+        test::Sandbox sandbox;
+        QWidget w;
+        TextBox first(&w, "first"), second(&w, "second");
+        second.move(0, 40);
+        int clicks = 0;
+        connect(&second, &TextBox::clicked, [&] { ++clicks; });
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        first.setFocus();
+        QTest::keyClick(first.editor(), Qt::Key_Tab);
+        test::settle();
+        QVERIFY(second.hasFocus());
+        QCOMPARE(clicks, 0);
+        QTest::mouseClick(second.editor(), Qt::LeftButton);
+        test::settle();
+        QCOMPARE(clicks, 1);
+    }
+
+    void programSelectionRunsClickSteps()
+    {
+        QWidget w;
+        OptionButton yes(&w, arrayName("Option1", 0), "Oui"), no(&w, arrayName("Option1", 1), "Non");
+        QCOMPARE(no.objectName(), QStringLiteral("Option1(1)"));
+        int yesClicks = 0, noClicks = 0;
+        connect(&yes, &OptionButton::clickStep, [&] { ++yesClicks; });
+        connect(&no, &OptionButton::clickStep, [&] { ++noClicks; });
+        no.select();
+        QVERIFY(no.isChecked());
+        QCOMPARE(noClicks, 1);
+        yes.select();
+        QVERIFY(yes.isChecked() && !no.isChecked());
+        QCOMPARE(yesClicks, 1);
+
+        ListBox list(&w, "List1");
+        list.addItems({"France", "Belgique", "Utilisateur"});
+        int listClicks = 0;
+        connect(&list, &ListBox::clickStep, [&] { ++listClicks; });
+        list.setListIndex(2);
+        QCOMPARE(listClicks, 1);
+        QCOMPARE(list.currentItem()->text(), QStringLiteral("Utilisateur"));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

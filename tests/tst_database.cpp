@@ -1,0 +1,393 @@
+#include "platform/core/Database.h"
+
+#include "SqlFixture.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace orv;
+using orv::test::makeSqlFile;
+using orv::test::sqlValue;
+
+namespace {
+
+// A place table as the place databases have it: both fields required, names unique.
+const QStringList kPlaceFixture = {
+    QStringLiteral("CREATE TABLE France (ville TEXT NOT NULL CHECK (ville <> ''),"
+                   " nombre TEXT NOT NULL CHECK (nombre <> ''), UNIQUE (ville))"),
+    QStringLiteral("CREATE TABLE Essai (code TEXT CHECK (length(code) < 4))"),
+    QStringLiteral("INSERT INTO France VALUES ('Paris', '12'), ('Lyon', '34'), ('Brest', '56')"),
+    QStringLiteral("INSERT INTO Essai VALUES ('ab')"),
+};
+
+// Writes every column of the study table, as the saves do: the names given,
+// "1" elsewhere.
+void addStudy(db::Recordset &studies, const QString &name, const QString &firstName, db::Error *error)
+{
+    studies.addNew();
+    for (const QString &field : studies.fieldNames()) {
+        const QString value = field == QLatin1String("nomfamille") ? name
+            : field == QStringLiteral("prénom")                    ? firstName
+                                                                   : QStringLiteral("1");
+        studies.setValue(field, value, error);
+    }
+    studies.update(error);
+}
+
+} // namespace
+
+class DatabaseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openingRefusesWhatIsNoDatabase_data();
+    void openingRefusesWhatIsNoDatabase();
+    void namesMatchWithoutRegardToCase_data();
+    void namesMatchWithoutRegardToCase();
+    void foreignTableNamesAreRefused_data();
+    void foreignTableNamesAreRefused();
+    void savingTheSameStudyTwiceIsADuplicate();
+    void refusedRowsAreToldApart_data();
+    void refusedRowsAreToldApart();
+    void seekFindsTheRowOfAKey();
+    void deletingTheCurrentRowAndTheLastRow();
+    void engineTablesCarryTheSystemAttribute();
+    void twoOpeningsOfOneFileWorkTogether();
+    void aClosedDatabaseKeepsItsRowsButWritesNothing();
+    void setupNeverOverwritesAStudyDatabase();
+};
+
+void DatabaseTest::openingRefusesWhatIsNoDatabase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents"); // empty: no such file
+    QTest::addColumn<int>("code");
+    QTest::newRow("missing file") << "absent.mdb" << QByteArray() << int(db::FileNotFound);
+    QTest::newRow("no name") << "" << QByteArray() << int(db::FileNotFound);
+    QTest::newRow("not a database") << "texte.mdb" << QByteArray("ceci n'est pas une base, vraiment pas")
+                                    << int(db::NotADatabase);
+}
+
+void DatabaseTest::openingRefusesWhatIsNoDatabase()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, code);
+    test::Sandbox sandbox;
+    if (!contents.isEmpty()) {
+        QFile file(sandbox.file(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    db::Error error;
+    db::Database database = db::Database::open(name, &error);
+    QCOMPARE(error.code, code);
+    QVERIFY(!error.message.isEmpty());
+    QVERIFY(!database.isOpen());
+    QCOMPARE(database.openTable(QStringLiteral("études"), &error).isOpen(), false);
+    if (contents.isEmpty())
+        QVERIFY(!QFileInfo::exists(sandbox.file(QStringLiteral("absent.mdb"))));
+    else
+        QCOMPARE(QFileInfo(sandbox.file(name)).size(), contents.size());
+}
+
+void DatabaseTest::namesMatchWithoutRegardToCase_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as created") << "études" << "nomfamille" << "DURAND";
+    QTest::newRow("capital accented table") << "Études" << "NomFamille" << "DURAND";
+    QTest::newRow("accented column") << "ÉTUDES" << "PRÉNOM" << "Élise";
+    QTest::newRow("column with blanks") << "études" << "Jour De Naissance" << "1";
+}
+
+void DatabaseTest::namesMatchWithoutRegardToCase()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    test::Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol.mdb")}));
+    db::Error error;
+    {
+        db::Database database = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
+        db::Recordset studies = database.openTable(QStringLiteral("études"), &error);
+        addStudy(studies, QStringLiteral("DURAND"), QStringLiteral("Élise"), &error);
+        QCOMPARE(error.code, int(db::NoError));
+    }
+
+    db::Database database = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
+    QCOMPARE(database.resolveTable(table), QStringLiteral("études"));
+    db::Recordset studies = database.openTable(table, &error);
+    QCOMPARE(error.code, int(db::NoError));
+    QCOMPARE(studies.recordCount(), 1);
+    QCOMPARE(studies.value(field), expected);
+    QVERIFY(studies.hasField(field));
+}
+
+void DatabaseTest::foreignTableNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("absent") << "Allemagne";
+    QTest::newRow("blanks") << "         ";
+    QTest::newRow("empty") << "";
+    QTest::newRow("statement after the name") << "France; DROP TABLE France";
+    QTest::newRow("quoted name") << "\"France\"";
+    QTest::newRow("closing the quote") << "France\" --";
+    QTest::newRow("condition") << "France WHERE 1=1";
+}
+
+void DatabaseTest::foreignTableNamesAreRefused()
+{
+    QFETCH(QString, table);
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
+
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    QVERIFY(database.isOpen());
+    QCOMPARE(database.resolveTable(table), QString());
+    const db::Recordset rows = database.openTable(table, &error);
+    QCOMPARE(error.code, int(db::MissingTable));
+    QVERIFY(!rows.isOpen());
+    database.close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
+}
+
+void DatabaseTest::savingTheSameStudyTwiceIsADuplicate()
+{
+    test::Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases());
+    for (const QString &file : {QStringLiteral("mirasol.mdb"), QStringLiteral("mirasol3.mdb")}) {
+        db::Error error;
+        db::Database database = db::Database::open(file, &error);
+        db::Recordset studies = database.openTable(QStringLiteral("Études"), &error);
+        QVERIFY2(studies.isOpen(), qPrintable(error.message));
+
+        addStudy(studies, QStringLiteral("MARTIN"), QStringLiteral("Paul"), &error);
+        QCOMPARE(error.code, int(db::NoError));
+        addStudy(studies, QStringLiteral("MARTIN"), QStringLiteral("Pierre"), &error);
+        QCOMPARE(error.code, int(db::NoError));
+        addStudy(studies, QStringLiteral("MARTIN"), QStringLiteral("Paul"), &error);
+        QCOMPARE(error.code, int(db::DuplicateKey));
+        studies.cancelUpdate();
+        QCOMPARE(studies.recordCount(), 2);
+        QCOMPARE(studies.valueAt(1, QStringLiteral("prénom")), QStringLiteral("Pierre"));
+        database.close();
+        QCOMPARE(sqlValue(sandbox.file(file), QStringLiteral("SELECT count(*) FROM \"études\"")).toInt(), 2);
+    }
+}
+
+void DatabaseTest::refusedRowsAreToldApart_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<int>("setCode");
+    QTest::addColumn<int>("updateCode");
+    const QString empty("");
+    QTest::newRow("empty place name") << "france" << QVariantMap{{"Ville", empty}, {"Nombre", "1"}} << 0
+                                      << int(db::EmptyRequired);
+    QTest::newRow("empty place number") << "France" << QVariantMap{{"ville", "Nantes"}, {"nombre", empty}} << 0
+                                        << int(db::EmptyRequired);
+    QTest::newRow("place number left null") << "France" << QVariantMap{{"ville", "Nantes"}} << 0
+                                            << int(db::EmptyRequired);
+    QTest::newRow("place name stored already") << "FRANCE" << QVariantMap{{"VILLE", "Lyon"}, {"nombre", "9"}} << 0
+                                               << int(db::DuplicateKey);
+    QTest::newRow("no such field") << "France" << QVariantMap{{"pays", "x"}} << int(db::MissingField)
+                                   << int(db::EmptyRequired);
+    QTest::newRow("other check") << "Essai" << QVariantMap{{"code", "12345"}} << 0 << int(db::OtherError);
+}
+
+void DatabaseTest::refusedRowsAreToldApart()
+{
+    QFETCH(QString, table);
+    QFETCH(QVariantMap, values);
+    QFETCH(int, setCode);
+    QFETCH(int, updateCode);
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
+
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    db::Recordset rows = database.openTable(table, &error);
+    const int before = rows.recordCount();
+    rows.addNew();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        rows.setValue(it.key(), it.value(), &error);
+    QCOMPARE(error.code, setCode);
+    QVERIFY(!rows.update(&error));
+    QCOMPARE(error.code, updateCode);
+    QVERIFY(!error.message.isEmpty());
+    QCOMPARE(rows.recordCount(), before);
+    QCOMPARE(rows.position(), 0);
+    database.close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
+}
+
+void DatabaseTest::seekFindsTheRowOfAKey()
+{
+    test::Sandbox sandbox;
+    QStringList fixture = {
+        QStringLiteral("CREATE TABLE rv1 (\"numéros\" INTEGER PRIMARY KEY, lettres TEXT, texte TEXT)"),
+        QStringLiteral("CREATE TABLE villes (ville TEXT, nombre TEXT)"),
+        QStringLiteral("INSERT INTO villes VALUES ('Paris', '12'), ('Évian', '7')"),
+    };
+    for (int key = 1; key <= 30; ++key)
+        fixture << QStringLiteral("INSERT INTO rv1 VALUES (%1, 'l%1', 'texte %1')").arg(key);
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("orvandel.mdb")), fixture), QString());
+
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("orvandel.mdb"), &error);
+    db::Recordset channel = database.openTable(QStringLiteral("RV1"), &error);
+    QVERIFY(channel.setIndex(QStringLiteral("PrimaryKey"), &error));
+    QVERIFY(channel.seek(QStringLiteral("="), QVariant::fromValue<qint16>(23)));
+    QVERIFY(!channel.noMatch());
+    QCOMPARE(channel.value(QStringLiteral("lettres")), QStringLiteral("l23"));
+    QCOMPARE(channel.position(), 22);
+
+    QVERIFY(!channel.seek(QStringLiteral("="), QVariant::fromValue<qint16>(485)));
+    QVERIFY(channel.noMatch());
+    QCOMPARE(channel.value(QStringLiteral("texte")), QStringLiteral("texte 23"));
+
+    db::Recordset places = database.openTable(QStringLiteral("villes"), &error);
+    QVERIFY(!places.setIndex(QStringLiteral("PrimaryKey"), &error));
+    QCOMPARE(error.code, int(db::MissingIndex));
+    QVERIFY(places.setIndex(QStringLiteral("Ville"), &error));
+    QVERIFY(places.seek(QStringLiteral("="), QStringLiteral("ÉVIAN")));
+    QCOMPARE(places.value(QStringLiteral("nombre")), QStringLiteral("7"));
+    QVERIFY(places.setIndex(QStringLiteral("nombre"), &error));
+    QVERIFY(places.seek(QStringLiteral("="), QVariant::fromValue<qint16>(12)));
+    QCOMPARE(places.value(QStringLiteral("ville")), QStringLiteral("Paris"));
+}
+
+void DatabaseTest::deletingTheCurrentRowAndTheLastRow()
+{
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
+
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
+    rows.moveTo(1);
+    QVERIFY(rows.deleteCurrent(&error));
+    QCOMPARE(rows.position(), -1);
+    QCOMPARE(rows.value(QStringLiteral("ville")), QString());
+    rows.moveNext();
+    QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Brest"));
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France WHERE ville = 'Lyon'")).toInt(), 0);
+
+    while (rows.recordCount() > 0) {
+        rows.moveFirst();
+        QVERIFY(rows.deleteCurrent(&error));
+    }
+    rows.moveFirst();
+    QVERIFY(rows.eof() && rows.bof());
+    QCOMPARE(rows.position(), -1);
+    QVERIFY(!rows.deleteCurrent(&error));
+    QCOMPARE(error.code, int(db::NoCurrentRecord));
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 0);
+}
+
+void DatabaseTest::engineTablesCarryTheSystemAttribute()
+{
+    test::Sandbox sandbox;
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")),
+                         {QStringLiteral("CREATE TABLE Utilisateur (n INTEGER PRIMARY KEY AUTOINCREMENT, ville TEXT)"),
+                          QStringLiteral("CREATE TABLE France (ville TEXT)"),
+                          QStringLiteral("CREATE TABLE Allemagne (ville TEXT)")}),
+             QString());
+
+    db::Error error;
+    const db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    QStringList user;
+    QStringList system;
+    for (const db::TableDef &def : database.tableDefs())
+        (def.attributes & db::SystemObject ? system : user) << def.name;
+    QCOMPARE(user, QStringList({"Utilisateur", "France", "Allemagne"}));
+    QCOMPARE(system, QStringList({"sqlite_master", "sqlite_sequence"}));
+    for (const db::TableDef &def : database.tableDefs())
+        QCOMPARE(def.attributes, def.name.startsWith("sqlite_") ? db::SystemObject : 0u);
+}
+
+void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
+{
+    test::Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol.mdb")}));
+    db::Error error;
+    db::Database held = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
+    db::Recordset list = held.openTable(QStringLiteral("Études"), &error);
+    addStudy(list, QStringLiteral("ROUX"), QStringLiteral("Anne"), &error);
+    QCOMPARE(error.code, int(db::NoError));
+
+    {
+        db::Database save = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
+        QVERIFY(save.isOpen());
+        db::Recordset studies = save.openTable(QStringLiteral("études"), &error);
+        addStudy(studies, QStringLiteral("ROUX"), QStringLiteral("Marc"), &error);
+        QCOMPARE(error.code, int(db::NoError));
+        studies.close();
+        save.close();
+    }
+
+    // The held opening still writes, and sees the other opening's row when it reads again.
+    list.moveFirst();
+    QVERIFY(list.deleteCurrent(&error));
+    const db::Recordset reread = held.openTable(QStringLiteral("études"), &error);
+    QCOMPARE(reread.recordCount(), 1);
+    QCOMPARE(reread.valueAt(0, QStringLiteral("prénom")), QStringLiteral("Marc"));
+}
+
+void DatabaseTest::aClosedDatabaseKeepsItsRowsButWritesNothing()
+{
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
+    database.close();
+
+    QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Paris"));
+    QVERIFY(!rows.deleteCurrent(&error));
+    QCOMPARE(error.code, int(db::ObjectClosed));
+    QVERIFY(database.tableDefs().isEmpty());
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
+}
+
+void DatabaseTest::setupNeverOverwritesAStudyDatabase()
+{
+    test::Sandbox sandbox;
+    // A file the user already has: another table, no study table yet.
+    const QString modern = sandbox.file(QStringLiteral("mirasol3.mdb"));
+    QCOMPARE(makeSqlFile(modern, {QStringLiteral("CREATE TABLE notes (texte TEXT)"),
+                                  QStringLiteral("INSERT INTO notes VALUES ('à garder')")}),
+             QString());
+    QVERIFY(sandbox.setupDatabases());
+    db::Error error;
+    {
+        db::Database database = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
+        db::Recordset studies = database.openTable(QStringLiteral("études"), &error);
+        addStudy(studies, QStringLiteral("BLANC"), QStringLiteral("Léa"), &error);
+        QCOMPARE(error.code, int(db::NoError));
+    }
+
+    QVERIFY(sandbox.setupDatabases());
+    QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol.mdb")}));
+    QCOMPARE(sqlValue(sandbox.file(QStringLiteral("mirasol.mdb")),
+                      QStringLiteral("SELECT \"prénom\" FROM \"études\"")).toString(),
+             QStringLiteral("Léa"));
+    QCOMPARE(sqlValue(modern, QStringLiteral("SELECT texte FROM notes")).toString(), QStringLiteral("à garder"));
+    QCOMPARE(sqlValue(modern, QStringLiteral("SELECT count(*) FROM pragma_table_info('études')")).toInt(), 34);
+    QCOMPARE(sqlValue(sandbox.file(QStringLiteral("mirasol.mdb")),
+                      QStringLiteral("SELECT count(*) FROM pragma_table_info('études')")).toInt(), 30);
+}
+
+QTEST_MAIN(DatabaseTest)
+#include "tst_database.moc"

@@ -1,0 +1,115 @@
+#include "SetupFile.h"
+
+#include "platform/core/Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+QString quotedName(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+SetupFile::SetupFile(const QString &path)
+    : m_path(path), m_connection(QStringLiteral("setup:") + path)
+{
+}
+
+SetupFile::~SetupFile()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool SetupFile::failed(const QString &message)
+{
+    m_error = message;
+    return false;
+}
+
+bool SetupFile::open()
+{
+    m_new = !QFileInfo::exists(m_path);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    if (!db.open())
+        return failed(db.lastError().text());
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return failed(QStringLiteral("not a database this program can read: ") + probe.lastError().text());
+    return true;
+}
+
+bool SetupFile::hasTable(const QString &name)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return false;
+    while (query.next())
+        if (orv::db::sameName(query.value(0).toString(), name))
+            return true;
+    return false;
+}
+
+bool SetupFile::addTable(const QString &name, const QString &definition, bool *created)
+{
+    if (created)
+        *created = false;
+    if (hasTable(name))
+        return true;
+    if (!exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quotedName(name), definition)))
+        return false;
+    m_added << name;
+    if (created)
+        *created = true;
+    return true;
+}
+
+bool SetupFile::exec(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.prepare(sql))
+        return failed(query.lastError().text());
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return failed(query.lastError().text());
+    return true;
+}
+
+bool SetupFile::begin()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    return db.transaction() || failed(db.lastError().text());
+}
+
+bool SetupFile::commit()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    return db.commit() || failed(db.lastError().text());
+}
+
+void SetupFile::rollback()
+{
+    QSqlDatabase::database(m_connection, false).rollback();
+    m_added.clear();
+}
+
+void SetupFile::discard()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isValid())
+            db.close();
+    }
+    if (m_new)
+        QFile::remove(m_path);
+}

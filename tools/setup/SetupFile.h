@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// One database file being set up: opened (made when missing), its missing
+// tables added, each step reporting the first failure. A table the file holds
+// already, under any letter case, is left exactly as it is.
+class SetupFile {
+public:
+    explicit SetupFile(const QString &path);
+    ~SetupFile();
+    SetupFile(const SetupFile &) = delete;
+    SetupFile &operator=(const SetupFile &) = delete;
+
+    bool open();
+    bool isNew() const { return m_new; }
+    QString path() const { return m_path; }
+
+    // Creates the table from its column definitions unless the file has it.
+    // *created tells whether it was made now (so that its rows can be added).
+    bool addTable(const QString &name, const QString &definition, bool *created = nullptr);
+    // Runs one statement with its values bound.
+    bool exec(const QString &sql, const QVariantList &values = {});
+
+    bool begin();
+    bool commit();
+    void rollback();
+    // Closes the file and, when this run made it, removes it again.
+    void discard();
+
+    QStringList addedTables() const { return m_added; }
+    QString error() const { return m_error; }
+
+private:
+    bool hasTable(const QString &name);
+    bool failed(const QString &message);
+
+    QString m_path;
+    QString m_connection;
+    bool m_new = false;
+    QStringList m_added;
+    QString m_error;
+};
+
+// SQL quoting of a table or column name written in the setup tool's own tables.
+QString quotedName(const QString &name);
