@@ -212,9 +212,18 @@ db::Error PlaceChooser::showTable(const QString &table)
     return error;
 }
 
+void PlaceChooser::keepTableAtReturn()
+{
+    m_keepTable = isVisible();
+}
+
 void PlaceChooser::activateStep()
 {
     m_activated = true;
+    if (m_keepTable) {
+        m_keepTable = false;
+        return;
+    }
     collapse();
     setWindowTitle(Caption);
     loadIcon();

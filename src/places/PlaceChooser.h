@@ -32,6 +32,10 @@ public:
     // Selects the entry of the table list that is exactly this name, which
     // chooses that table; false when the list has no such entry.
     bool selectTable(const QString &name);
+    // The state chooser hides over this window after a save into the user
+    // table: the activation that follows leaves the window as it stands, so
+    // the table the save chose (or the one shown before) stays in view.
+    void keepTableAtReturn();
 
     // Named steps of the creation panel.
     void message();
@@ -82,6 +86,7 @@ private:
     // The settings are written back only once the window has been shown, so
     // an unused window never replaces them with its design texts.
     bool m_activated = false;
+    bool m_keepTable = false;
 };
 
 } // namespace orv

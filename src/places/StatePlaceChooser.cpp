@@ -191,6 +191,9 @@ bool StatePlaceChooser::databaseReady()
         return true;
     }
     msgBox(texts::databaseUnavailable(StatesFile, error.message), MsgWarning, texts::Erreur);
+    // Back to the country chooser as it stands: its activation would show
+    // this window again on "USA".
+    Forms::get<PlaceChooser>()->keepTableAtReturn();
     hideForm();
     return false;
 }
@@ -261,8 +264,10 @@ void StatePlaceChooser::handOverCurrent()
 {
     places::handOverPlace(m_txtnum->text(), m_txtlieu->text());
     Forms::get<PlaceChooser>()->Text9()->setText(m_text8->text());
-    hideForm();
+    // The country chooser goes first, so that hiding this window does not
+    // bring it back (its activation would show this window again on "USA").
     Forms::unload<PlaceChooser>();
+    hideForm();
 }
 
 void StatePlaceChooser::backToCountries()
@@ -295,8 +300,8 @@ void StatePlaceChooser::handOverCreated()
     if (!m_panel.readyToHandOver())
         return;
     places::handOverPlace(m_panel.number->text(), m_panel.name->text());
-    hideForm();
     Forms::unload<PlaceChooser>();
+    hideForm();
 }
 
 void StatePlaceChooser::computeNumber()
@@ -346,10 +351,14 @@ void StatePlaceChooser::enreg()
 
 void StatePlaceChooser::util()
 {
+    auto *countries = Forms::get<PlaceChooser>();
     if (const db::Error error = places::addPlace(PlacesFile, UserTable, m_panel.name->text(), m_panel.number->text()))
         m_panel.reportSaveFailure(error, UserTable);
     else
-        Forms::get<PlaceChooser>()->selectTable(UserTable);
+        countries->selectTable(UserTable);
+    // Back at the country chooser, with the user table after a save, or with
+    // the table it showed before.
+    countries->keepTableAtReturn();
     hideForm();
 }
 
