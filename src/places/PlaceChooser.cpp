@@ -11,6 +11,7 @@
 #include "platform/core/Settings.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
 
@@ -120,6 +121,7 @@ void PlaceChooser::buildWindow()
     m_data = new DataControl(this, QStringLiteral("Data1"));
     m_grid = new DataGrid(this, QStringLiteral("DBGrid1"), m_data);
     m_grid->setGeometry(twipsRect(3240, 840, 3015, 2055));
+    m_grid->verticalHeader()->setDefaultSectionSize(twips(255));
     m_data->bind(m_txtlieu, QStringLiteral("Ville"));
     m_data->bind(m_txtnum, QStringLiteral("Nombre"));
 

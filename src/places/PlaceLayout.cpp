@@ -13,6 +13,11 @@ namespace orv::places {
 
 QHash<QString, QWidget *> buildControls(QWidget *window, const ControlSpec *specs, int count)
 {
+    // The designs' face, 8.25 points; a metric-compatible face stands in where it is missing.
+    QFont face = window->font();
+    face.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    face.setPixelSize(11);
+    window->setFont(face);
     QHash<QString, QWidget *> made;
     for (int i = 0; i < count; ++i) {
         const ControlSpec &s = specs[i];
@@ -38,6 +43,7 @@ QHash<QString, QWidget *> buildControls(QWidget *window, const ControlSpec *spec
             banner->setAlignment(Qt::AlignCenter);
             banner->setWordWrap(true);
             banner->setAttribute(Qt::WA_TranslucentBackground, false);
+            banner->setAttribute(Qt::WA_NoSystemBackground, false);
             banner->setAutoFillBackground(true);
             QPalette colours = banner->palette();
             colours.setColor(QPalette::Window, QColor(0x00, 0x00, 0xFF));

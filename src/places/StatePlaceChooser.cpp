@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -140,6 +141,7 @@ void StatePlaceChooser::buildWindow()
     m_data = new DataControl(this, QStringLiteral("Data1"));
     m_grid = new DataGrid(this, QStringLiteral("DBGrid1"), m_data);
     m_grid->setGeometry(twipsRect(3120, 840, 3015, 2055));
+    m_grid->verticalHeader()->setDefaultSectionSize(twips(255));
     made.insert(QStringLiteral("DBGrid1"), m_grid);
     m_data->bind(m_txtlieu, QStringLiteral("Ville"));
     m_data->bind(m_txtnum, QStringLiteral("Nombre"));
