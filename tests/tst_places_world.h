@@ -66,6 +66,11 @@ public:
 
     PlaceChooser *countries()
     {
+        if (!Forms::isLoaded<ModernStudyWindow>()) {
+            study();
+            // What the study window's own load had to say is no concern here.
+            sandbox.dialogs.clear();
+        }
         study();
         return Forms::get<PlaceChooser>();
     }
