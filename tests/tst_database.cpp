@@ -36,6 +36,8 @@ void addStudy(db::Recordset &studies, const QString &name, const QString &firstN
     studies.update(error);
 }
 
+const QStringList kStudyFiles = {QStringLiteral("mirasol.mdb"), QStringLiteral("mirasol3.mdb")};
+
 } // namespace
 
 class DatabaseTest : public QObject {
@@ -162,8 +164,8 @@ void DatabaseTest::foreignTableNamesAreRefused()
 void DatabaseTest::savingTheSameStudyTwiceIsADuplicate()
 {
     test::Sandbox sandbox;
-    QVERIFY(sandbox.setupDatabases());
-    for (const QString &file : {QStringLiteral("mirasol.mdb"), QStringLiteral("mirasol3.mdb")}) {
+    QVERIFY(sandbox.setupDatabases(kStudyFiles));
+    for (const QString &file : kStudyFiles) {
         db::Error error;
         db::Database database = db::Database::open(file, &error);
         db::Recordset studies = database.openTable(QStringLiteral("Études"), &error);
@@ -336,7 +338,9 @@ void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
         save.close();
     }
 
-    // The held opening still writes, and sees the other opening's row when it reads again.
+    // The held record set keeps the rows it read; the held opening still
+    // writes, and sees the other opening's row when it reads again.
+    QCOMPARE(list.recordCount(), 1);
     list.moveFirst();
     QVERIFY(list.deleteCurrent(&error));
     const db::Recordset reread = held.openTable(QStringLiteral("études"), &error);
@@ -369,7 +373,7 @@ void DatabaseTest::setupNeverOverwritesAStudyDatabase()
     QCOMPARE(makeSqlFile(modern, {QStringLiteral("CREATE TABLE notes (texte TEXT)"),
                                   QStringLiteral("INSERT INTO notes VALUES ('à garder')")}),
              QString());
-    QVERIFY(sandbox.setupDatabases());
+    QVERIFY(sandbox.setupDatabases(kStudyFiles));
     db::Error error;
     {
         db::Database database = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
@@ -378,7 +382,7 @@ void DatabaseTest::setupNeverOverwritesAStudyDatabase()
         QCOMPARE(error.code, int(db::NoError));
     }
 
-    QVERIFY(sandbox.setupDatabases());
+    QVERIFY(sandbox.setupDatabases(kStudyFiles));
     QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol.mdb")}));
     QCOMPARE(sqlValue(sandbox.file(QStringLiteral("mirasol.mdb")),
                       QStringLiteral("SELECT \"prénom\" FROM \"études\"")).toString(),

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/HomeScreen.h"
+#include "platform/Fonts.h"
 #include "platform/Form.h"
 
 #include <QApplication>
@@ -13,6 +14,10 @@ bool startUp()
     QApplication::setApplicationDisplayName(QStringLiteral("ORVANDEL"));
     // Closing the last visible window is no way out: only the quit question ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The designs' faces resolve to free faces; Olva draws the letters even
+    // before the font installer has put it in the user's fonts.
+    installFontSubstitutes();
+    registerOlva();
     // The home screen's load step shows the notice or the home screen itself.
     Forms::load<HomeScreen>();
     return !Forms::hasEnded();

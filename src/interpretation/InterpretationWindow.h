@@ -2,17 +2,39 @@
 
 #include "platform/Form.h"
 
+#include <array>
+
+class QPushButton;
+
 namespace orv {
 
 class TextBox;
 
+// The roots of the 22 channels of the tree of life and of the matter tree of
+// one study, under the study's name line, with the commands that write the
+// interpretation documents. The study windows fill it and show it.
 class InterpretationWindow : public Form {
     Q_OBJECT
 public:
     InterpretationWindow();
+
+    void loadStep() override;
+
     TextBox *txtnom3() const;
     TextBox *txtcanv(int channel) const; // 1..22
     TextBox *txtcanm(int channel) const; // 1..22
+
+private:
+    void police();
+    void treeOfLifeClicked();
+    void matterTreeClicked();
+
+    TextBox *m_nom3 = nullptr;
+    std::array<TextBox *, 22> m_canv{};
+    std::array<TextBox *, 22> m_canm{};
+    QPushButton *m_retour = nullptr;
+    QPushButton *m_treeOfLife = nullptr;
+    QPushButton *m_matterTree = nullptr;
 };
 
 } // namespace orv

@@ -238,7 +238,7 @@ struct Recordset::Impl {
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
     QVector<qint64> rowids;
-    QVector<QVector<QVariant>> rows;
+    QVector<QVariant> cells; // row after row, fields.size() cells each: one allocation for a large table
     bool open = false;
     int pos = -1;
     bool onDeleted = false; // the current row was deleted; pos holds the row after it
@@ -260,7 +260,9 @@ struct Recordset::Impl {
         return true;
     }
 
-    bool hasCurrent() const { return !onDeleted && pos >= 0 && pos < rows.size(); }
+    int count() const { return int(rowids.size()); }
+    const QVariant &cell(int row, int field) const { return cells.at(row * fields.size() + field); }
+    bool hasCurrent() const { return !onDeleted && pos >= 0 && pos < count(); }
 
     void notify(Change change)
     {
@@ -290,10 +292,8 @@ struct Recordset::Impl {
         const int n = fields.size();
         while (query.next()) {
             rowids.append(query.value(0).toLongLong());
-            QVector<QVariant> row(n);
-            for (int i = 0; i < n; ++i)
-                row[i] = query.value(i + 1);
-            rows.append(std::move(row));
+            for (int i = 1; i <= n; ++i)
+                cells.append(query.value(i));
         }
         open = true;
         pos = 0;
@@ -374,10 +374,10 @@ int Recordset::fieldIndex(const QString &field) const
 }
 
 bool Recordset::hasField(const QString &field) const { return fieldIndex(field) >= 0; }
-int Recordset::recordCount() const { return d ? d->rows.size() : 0; }
+int Recordset::recordCount() const { return d ? d->count() : 0; }
 int Recordset::position() const { return d && d->hasCurrent() ? d->pos : -1; }
-bool Recordset::eof() const { return !d || d->rows.isEmpty() || d->pos >= d->rows.size(); }
-bool Recordset::bof() const { return !d || d->rows.isEmpty() || d->pos < 0; }
+bool Recordset::eof() const { return !d || d->count() == 0 || d->pos >= d->count(); }
+bool Recordset::bof() const { return !d || d->count() == 0 || d->pos < 0; }
 
 void Recordset::moveFirst() { moveTo(0); }
 
@@ -387,7 +387,7 @@ void Recordset::moveNext()
         return;
     if (d->onDeleted)
         d->onDeleted = false;
-    else if (d->pos < d->rows.size())
+    else if (d->pos < d->count())
         ++d->pos;
     d->notify(Change::CurrentRow);
 }
@@ -397,7 +397,7 @@ void Recordset::moveTo(int position)
     if (!d)
         return;
     d->onDeleted = false;
-    d->pos = position < 0 ? -1 : qMin(position, int(d->rows.size()));
+    d->pos = position < 0 ? -1 : qMin(position, d->count());
     d->notify(Change::CurrentRow);
 }
 
@@ -413,9 +413,9 @@ QString Recordset::valueAt(int row, const QString &field) const
 
 QString Recordset::valueAt(int row, int field) const
 {
-    if (!d || row < 0 || row >= d->rows.size() || field < 0 || field >= d->fields.size())
+    if (!d || row < 0 || row >= d->count() || field < 0 || field >= d->fields.size())
         return QString();
-    return d->rows.at(row).at(field).toString();
+    return d->cell(row, field).toString();
 }
 
 bool Recordset::setIndex(const QString &indexName, Error *error)
@@ -442,8 +442,8 @@ bool Recordset::seek(const QString &comparison, const QVariant &key)
     if (!d || d->indexFields.isEmpty() || comparison != QLatin1String("="))
         return false;
     const int field = d->indexFields.first();
-    for (int row = 0; row < d->rows.size(); ++row) {
-        if (keyEquals(d->rows.at(row).at(field), key)) {
+    for (int row = 0; row < d->count(); ++row) {
+        if (keyEquals(d->cell(row, field), key)) {
             d->noMatch = false;
             d->onDeleted = false;
             d->pos = row;
@@ -523,7 +523,7 @@ bool Recordset::update(Error *error)
         for (int i = 0; i < row.size(); ++i)
             row[i] = stored.value(i);
     d->rowids.append(rowid);
-    d->rows.append(row);
+    d->cells.append(row);
     d->adding = false;
     d->notify(Change::Rows);
     return true;
@@ -548,7 +548,7 @@ bool Recordset::deleteCurrent(Error *error)
     if (!query.exec())
         return failFromSql(error, query.lastError());
     d->rowids.remove(d->pos);
-    d->rows.remove(d->pos);
+    d->cells.remove(d->pos * d->fields.size(), d->fields.size());
     d->onDeleted = true;
     d->notify(Change::Rows);
     return true;

@@ -117,9 +117,11 @@ public:
     QString valueAt(int row, int fieldIndex) const;
 
     // Index and seek with "=" on an index of the table, on "PrimaryKey" (the
-    // table's primary key) or on a field. Text compares without regard to
-    // case, a number with a field holding that number in any form. A seek that
-    // finds nothing sets noMatch() and leaves the current row where it was.
+    // table's primary key) or on a field; the key is compared with the index's
+    // first field. Text compares without regard to case, a number with a field
+    // holding that number as a number or as digits. The first row in table
+    // order that matches becomes current; a seek that finds nothing sets
+    // noMatch() and leaves the current row where it was.
     bool setIndex(const QString &indexName, Error *error);
     bool seek(const QString &comparison, const QVariant &key);
     bool noMatch() const;

@@ -47,7 +47,7 @@ int nameSum(const QString &text)
     return sum;
 }
 
-bool reduceTo22(double v, double *result)
+bool reduceTo22(double v, double *result, qint32 *quotient)
 {
     const double rounded = std::nearbyint(v); // the default rounding mode is half to even
     if (!(rounded >= double(std::numeric_limits<qint32>::min())
@@ -58,6 +58,8 @@ bool reduceTo22(double v, double *result)
     if (r == 0)
         r = 22;
     *result = r;
+    if (quotient)
+        *quotient = q;
     return true;
 }
 

@@ -20,7 +20,8 @@ int nameSum(const QString &text);
 // v minus 22 times the whole quotient of v by 22, 0 becoming 22. The quotient
 // comes from v rounded half to even as a signed 32-bit number, truncated toward
 // zero; returns false (and leaves *result alone) when the rounded v does not fit.
-bool reduceTo22(double v, double *result);
+// The quotient is handed back too when asked for (the ALBAM work boxes show it).
+bool reduceTo22(double v, double *result, qint32 *quotient = nullptr);
 
 // The Latin key letter that the Hebrew-letter face draws for a value 1..22:
 // a b g d h v z c e y k l m n s i p x q r w t.

@@ -1,0 +1,43 @@
+#include "platform/Fonts.h"
+
+#include "platform/Shell.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace orv {
+
+// Design face          -> free face                    Debian package
+// "Times New Roman"    -> "Liberation Serif"            fonts-liberation2
+// "MS Sans Serif"      -> "Liberation Sans"             fonts-liberation2
+// "Freehand471 BT"     -> "Z003" (a chancery script),   fonts-urw-base35
+//                         else "Liberation Serif" italic look-alikes
+// Liberation keeps the metrics of the faces it replaces, so the designed
+// label widths still hold the texts.
+void installFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitutions(QStringLiteral("Freehand471 BT"),
+                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
+                                QStringLiteral("Liberation Serif")});
+}
+
+QFont designFont(const QString &family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void registerOlva()
+{
+    if (QFontDatabase::families().contains(QStringLiteral("Olva")))
+        return;
+    const QString file = programFolder() + QStringLiteral("/fonts/Olva.ttf");
+    if (QFile::exists(file))
+        QFontDatabase::addApplicationFont(file);
+}
+
+} // namespace orv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace orv {
+
+// A command button whose caption wraps onto several lines when it does not
+// fit on one, as the study windows' narrow buttons need.
+class CaptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    CaptionButton(QWidget *parent, const QString &name, const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace orv

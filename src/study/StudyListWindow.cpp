@@ -1,0 +1,135 @@
+#include "study/StudyListWindow.h"
+
+#include "platform/Controls.h"
+#include "platform/DataControl.h"
+#include "platform/Dialogs.h"
+#include "platform/HoverCursor.h"
+#include "study/StudyWindowParts.h"
+
+#include <QHeaderView>
+
+namespace orv {
+
+namespace {
+QRect designRect(const QRect &twipsDesign)
+{
+    return twipsRect(twipsDesign.x(), twipsDesign.y(), twipsDesign.width(), twipsDesign.height());
+}
+} // namespace
+
+StudyListWindow::StudyListWindow(const Design &design)
+    : Form(design.formName)
+    , m_design(design)
+{
+    setWindowTitle(QStringLiteral("Études existantes"));
+    setFixedSize(twips(design.client.width()), twips(design.client.height()));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+
+    m_data = new DataControl(this, QStringLiteral("Data1"));
+    m_data->setDatabaseName(design.database);
+    m_data->setRecordSource(design.recordSource);
+
+    m_grid = new DataGrid(this, QStringLiteral("DBGrid1"), m_data, design.gridColumns);
+    m_grid->setGeometry(designRect(design.grid));
+    m_grid->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->verticalHeader()->hide();
+    QPalette gp = m_grid->palette();
+    gp.setColor(QPalette::Base, QColor(255, 255, 192));
+    gp.setColor(QPalette::Text, Qt::black);
+    m_grid->setPalette(gp);
+
+    m_delete = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Supprimer l'étude sélectionnée"));
+    m_delete->setGeometry(designRect(design.deleteButton));
+    m_cancel = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Annuler"));
+    m_cancel->setGeometry(designRect(design.cancelButton));
+    m_ok = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    m_ok->setGeometry(designRect(design.okButton));
+    m_ok->setDefault(true);
+    for (QPushButton *b : {m_ok, m_cancel, m_delete})
+        installHoverCursor(b);
+
+    for (const Binding &b : design.bindings) {
+        auto *box = new TextBox(this, b.box);
+        box->hide();
+        m_data->bind(box, b.column);
+    }
+
+    if (design.okFirstInTabOrder) {
+        setTabOrder(m_ok, m_cancel);
+        setTabOrder(m_cancel, m_grid);
+        setTabOrder(m_grid, m_delete);
+    } else {
+        setTabOrder(m_grid, m_ok);
+        setTabOrder(m_ok, m_cancel);
+        setTabOrder(m_cancel, m_delete);
+    }
+    (design.okFirstInTabOrder ? static_cast<QWidget *>(m_ok) : m_grid)->setFocus();
+
+    connect(m_ok, &QPushButton::clicked, this, &StudyListWindow::okClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &StudyListWindow::hideForm);
+    connect(m_delete, &QPushButton::clicked, this, &StudyListWindow::deleteClicked);
+}
+
+void StudyListWindow::loadStep()
+{
+    centre();
+    db::Error error;
+    if (!m_data->refresh(&error)) {
+        // The list stays usable and empty; the study window goes on without it.
+        msgBox(QStringLiteral("La liste des études ne peut pas être lue : la base « %1 » n'a pas pu être "
+                              "ouverte. Vous pouvez continuer l'étude, mais les études enregistrées ne "
+                              "seront pas affichées.")
+                   .arg(m_design.database),
+               MsgWarning, QStringLiteral("ERREUR"));
+    }
+}
+
+void StudyListWindow::okClicked()
+{
+    // On an empty list there is no study to copy: the list only hides.
+    if (m_data->rowCount() > 0 && m_data->currentRow() >= 0) {
+        Form *owner = m_design.owner();
+        for (const Binding &b : m_design.bindings) {
+            auto *from = findChild<TextBox *>(b.box);
+            auto *to = owner->findChild<TextBox *>(b.ownerBox);
+            if (from && to)
+                to->setText(from->text());
+        }
+    }
+    hideForm();
+}
+
+void StudyListWindow::deleteClicked()
+{
+    if (m_data->rowCount() == 0 || m_data->currentRow() < 0) {
+        msgBox(QStringLiteral("Il n'y a aucune étude à supprimer."), MsgInformation,
+               QStringLiteral("Suppression de l'étude"));
+        return;
+    }
+    const int answer = msgBox(QStringLiteral("ATTENTION!!! L'étude sélectionnée va être supprimée définitivement "
+                                             "de votre ordinateur."),
+                              MsgWarningOkCancel, QStringLiteral("Suppression de l'étude"));
+    if (answer != AnswerOk) {
+        m_grid->setFocus();
+        return;
+    }
+    db::Error error;
+    if (!m_data->deleteCurrent(&error)) {
+        msgBox(QStringLiteral("L'étude n'a pas pu être supprimée de la base « %1 ».").arg(m_design.database),
+               MsgWarning, QStringLiteral("ERREUR"));
+        return;
+    }
+    // After the last study the list is simply empty.
+    if (m_data->rowCount() > 0)
+        m_data->moveFirst();
+}
+
+} // namespace orv

@@ -1,0 +1,58 @@
+#include "study/albam/core/AlbamStudyRecord.h"
+
+#include "study/core/StudyRules.h"
+
+namespace orv::albam {
+
+const QVector<RecordColumn> &albamRecordColumns()
+{
+    static const QVector<RecordColumn> columns = [] {
+        QVector<RecordColumn> c = {
+            {QStringLiteral("nomfamille"), QStringLiteral("txtnom")},
+            {QStringLiteral("prénom"), QStringLiteral("txtprénom(0)")},
+            {QStringLiteral("jour de naissance"), QStringLiteral("txtjour")},
+            {QStringLiteral("mois de naissance"), QStringLiteral("txtmois")},
+            {QStringLiteral("année de naissance"), QStringLiteral("txtan")},
+            {QStringLiteral("nombrenom"), QStringLiteral("txtnumnom")},
+            {QStringLiteral("nombredate"), QStringLiteral("txtnumdat")},
+        };
+        for (int k = 1; k <= 11; ++k)
+            c.append({study::sphereName(k), QStringLiteral("txtorv%1").arg(k)});
+        for (int k = 1; k <= 11; ++k)
+            c.append({study::matterNodeName(k), QStringLiteral("txtmat%1").arg(k)});
+        c.append({QStringLiteral("nombre incarnation"), QStringLiteral("txtnumincarn")});
+        return c;
+    }();
+    return columns;
+}
+
+db::Error saveAlbamStudy(const QStringList &values)
+{
+    const QVector<RecordColumn> &columns = albamRecordColumns();
+    db::Error error;
+    if (values.size() != columns.size()) {
+        error.code = db::OtherError;
+        error.message = QStringLiteral("wrong number of values");
+        return error;
+    }
+    db::Database database = db::Database::open(StudyDatabase, &error);
+    if (error)
+        return error;
+    db::Recordset table = database.openTable(StudyTable, &error);
+    if (error) {
+        database.close();
+        return error;
+    }
+    table.addNew();
+    for (int i = 0; i < columns.size() && !error; ++i)
+        table.setValue(columns[i].column, values[i], &error);
+    if (!error)
+        table.update(&error);
+    if (error)
+        table.cancelUpdate();
+    table.close();
+    database.close();
+    return error;
+}
+
+} // namespace orv::albam

@@ -1,0 +1,319 @@
+// Saving ALBAM studies into "mirasol.mdb", listing, reopening and deleting
+// them, against a real database file made by the setup tool.
+
+#include "AlbamTestHelpers.h"
+
+#include "platform/DataControl.h"
+#include "platform/core/Database.h"
+#include "study/albam/AlbamStudyList.h"
+#include "study/core/StudyRules.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+const QString SavedNotice =
+    "Cette étude apparaitra dans la liste dès la prochaine ouverture de l'application (Méthode Albam).";
+
+// The rows of the study table, each as "family name/first name/day/month/year".
+QStringList storedStudies()
+{
+    db::Error error;
+    db::Database database = db::Database::open("mirasol.mdb", &error);
+    if (error)
+        return {"cannot open: " + error.message};
+    db::Recordset rows = database.openTable("études", &error);
+    QStringList out;
+    for (int i = 0; i < rows.recordCount(); ++i) {
+        QStringList fields;
+        for (const char *c : {"nomfamille", "prénom", "jour de naissance", "mois de naissance", "année de naissance"})
+            fields << rows.valueAt(i, QString::fromUtf8(c));
+        out << fields.join('/');
+    }
+    rows.close();
+    database.close();
+    return out;
+}
+
+void computeStudy(AlbamStudyWindow *w, const StudyEntry &e)
+{
+    computeNumbers(w, e);
+    click(w, "Command2");
+}
+
+// Saves the study on screen and closes the window, so that the list reads it next time.
+void saveStudy(Sandbox &sandbox, const StudyEntry &e)
+{
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    computeStudy(w, e);
+    trigger(w, "fmnusave");
+    Forms::unload(w);
+    settle();
+    sandbox.dialogs.clear();
+}
+} // namespace
+
+class AlbamStoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveStoresEveryBoxAsShown();
+    void duplicateIsRefusedAlone();
+    void failedSaveIsReportedAndStoresNothing_data();
+    void failedSaveIsReportedAndStoresNothing();
+    void reopenWritesDatesBeforeNumbers();
+    void cancelKeepsTheStudyWindow();
+    void deleteAsksAndRemovesTheRow();
+    void deleteLastStudyLeavesEmptyList();
+    void emptyListDoesNoHarm();
+    void listWithoutDatabaseIsReported();
+};
+
+void AlbamStoreTest::saveStoresEveryBoxAsShown()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    w->findChild<OptionButton *>("Option1(0)")->select();
+    box(w, "txtprénom(1)")->setText("Anne");
+    computeStudy(w, {"DURAND", " Léa", "07", "03", "1985"});
+    trigger(w, "fmnusave");
+
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].text, SavedNotice);
+    QCOMPARE(sandbox.dialogs.boxes()[0].style, 64);
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("INFORMATION"));
+
+    db::Error error;
+    db::Database database = db::Database::open("mirasol.mdb", &error);
+    QVERIFY(!error);
+    db::Recordset rows = database.openTable("Études", &error);
+    QCOMPARE(rows.recordCount(), 1);
+    rows.moveFirst();
+    // The first name keeps its leading blank; the name number counts Anne too.
+    QCOMPARE(rows.value("prénom"), QString(" Léa"));
+    QCOMPARE(rows.value("NomFamille"), QString("DURAND"));
+    QCOMPARE(rows.value("nombrenom"), QString("591"));
+    QCOMPARE(rows.value("nombredate"), QString("1995"));
+    QCOMPARE(rows.value("nombre incarnation"), QString("2586"));
+    for (int k = 1; k <= 11; ++k) {
+        QCOMPARE(rows.value(study::sphereName(k)), text(w, QString("txtorv%1").arg(k)));
+        QCOMPARE(rows.value(study::matterNodeName(k)), text(w, QString("txtmat%1").arg(k)));
+    }
+    rows.close();
+    database.close();
+
+    // Saved after the list was read: not in the list until the window opens again.
+    QCOMPARE(Forms::find<AlbamStudyList>()->data()->rowCount(), 0);
+    Forms::unload(w);
+    settle();
+    openAlbamWindow(sandbox);
+    QCOMPARE(Forms::find<AlbamStudyList>()->data()->rowCount(), 1);
+}
+
+void AlbamStoreTest::duplicateIsRefusedAlone()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    computeStudy(w, {"DURAND", "Léa", "07", "03", "1985"});
+    trigger(w, "fmnusave");
+    sandbox.dialogs.clear();
+    trigger(w, "fmnusave");
+
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].text, QString("Cette étude existe déjà!"));
+    QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("ÉTUDE EXISTANTE"));
+    QCOMPARE(storedStudies(), QStringList{"DURAND/Léa/07/03/1985"});
+}
+
+void AlbamStoreTest::failedSaveIsReportedAndStoresNothing_data()
+{
+    QTest::addColumn<bool>("withDatabase");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no database file")
+        << false
+        << "La base des études « mirasol.mdb » est introuvable dans le dossier courant. L'étude n'a pas été enregistrée.";
+    QTest::newRow("no study table")
+        << true << "La base « mirasol.mdb » ne contient pas la table des études. L'étude n'a pas été enregistrée.";
+}
+
+void AlbamStoreTest::failedSaveIsReportedAndStoresNothing()
+{
+    QFETCH(bool, withDatabase);
+    QFETCH(QString, message);
+    Sandbox sandbox;
+    if (withDatabase) {
+        QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+        db::Error error;
+        db::Database database = db::Database::open("mirasol.mdb", &error);
+        QVERIFY(!error);
+        QSqlQuery drop(database.connection());
+        QVERIFY(drop.exec(QString("DROP TABLE \"%1\"").arg(database.resolveTable("études"))));
+        database.close();
+    }
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    computeStudy(w, {"DURAND", "Léa", "07", "03", "1985"});
+    const QString letters = orv::test::letters(w, "txtorv");
+    trigger(w, "fmnusave");
+
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].text, message);
+    QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
+    QVERIFY(!sandbox.ended);
+    QCOMPARE(text(w, "txtnom"), QString("DURAND"));
+    QCOMPARE(orv::test::letters(w, "txtorv"), letters);
+    QCOMPARE(QFile::exists(sandbox.file("mirasol.mdb")), withDatabase);
+}
+
+void AlbamStoreTest::reopenWritesDatesBeforeNumbers()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
+    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
+
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    w->findChild<OptionButton *>("Option1(0)")->select();
+    box(w, "txtprénom(2)")->setText("Jeanne");
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    QCOMPARE(list->data()->rowCount(), 2);
+    QCOMPARE(list->grid()->model()->columnCount(), 5);
+    QCOMPARE(list->grid()->model()->headerData(4, Qt::Horizontal).toString(), QString("année de naissance"));
+    QCOMPARE(list->grid()->model()->index(1, 0).data().toString(), QString("MARTIN"));
+    list->data()->setCurrentRow(1);
+    click(list, "Command1");
+
+    QVERIFY(!list->isVisible());
+    QCOMPARE(text(w, "txtnom"), QString("MARTIN"));
+    QCOMPARE(text(w, "txtprénom(0)"), QString("Paul"));
+    QCOMPARE(text(w, "txtjour"), QString("12"));
+    QCOMPARE(text(w, "txtmois"), QString("11"));
+    QCOMPARE(text(w, "txtan"), QString("1970"));
+    // The date boxes reset the numbers as they change; the stored ones come after.
+    QCOMPARE(text(w, "txtnumdat"), QString("1993"));
+    QCOMPARE(text(w, "txtnumnom"), QString("791"));
+    QCOMPARE(text(w, "txtnumincarn"), QString("2784"));
+    QCOMPARE(focusName(w), QString("Command2"));
+    QVERIFY(!text(w, "txtorv1").isEmpty());
+    QCOMPARE(text(w, "txtprénom(2)"), QString("Jeanne"));
+    QVERIFY(!button(w, "Command1")->isEnabled());
+
+    // The reopened study's letters are those the sphere button gives.
+    const QString reopened = orv::test::letters(w, "txtorv") + orv::test::letters(w, "txtmat");
+    click(w, "Command2");
+    QCOMPARE(orv::test::letters(w, "txtorv") + orv::test::letters(w, "txtmat"), reopened);
+}
+
+void AlbamStoreTest::cancelKeepsTheStudyWindow()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
+    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
+
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    list->data()->setCurrentRow(1);
+    click(list, "Command2");
+    QVERIFY(!list->isVisible());
+    QCOMPARE(text(w, "txtnom"), QString());
+    click(w, "Command4");
+    QCOMPARE(list->data()->currentRow(), 1);
+}
+
+void AlbamStoreTest::deleteAsksAndRemovesTheRow()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
+    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
+    saveStudy(sandbox, {"PETIT", "Zoé", "01", "01", "2000"});
+
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    list->data()->setCurrentRow(1);
+
+    sandbox.dialogs.queueAnswer(AnswerCancel);
+    click(list, "Command3");
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].text,
+             QString("ATTENTION!!! L'étude sélectionnée va être supprimée définitivement de votre ordinateur."));
+    QCOMPARE(sandbox.dialogs.boxes()[0].style, 49);
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("Suppression de l'étude"));
+    QCOMPARE(list->data()->rowCount(), 3);
+    QCOMPARE(list->focusWidget(), static_cast<QWidget *>(list->grid()));
+
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, "Command3");
+    QCOMPARE(list->data()->rowCount(), 2);
+    QCOMPARE(list->data()->currentRow(), 0);
+    QCOMPARE(storedStudies(), (QStringList{"DURAND/Léa/07/03/1985", "PETIT/Zoé/01/01/2000"}));
+}
+
+void AlbamStoreTest::deleteLastStudyLeavesEmptyList()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
+
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, "Command3");
+
+    QCOMPARE(list->data()->rowCount(), 0);
+    QCOMPARE(storedStudies(), QStringList());
+    QCOMPARE(text(list, "txtnom"), QString());
+    QVERIFY(list->isVisible());
+    QVERIFY(!sandbox.ended);
+}
+
+void AlbamStoreTest::emptyListDoesNoHarm()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    computeStudy(w, {"DURAND", "Léa", "07", "03", "1985"});
+    const QString letters = orv::test::letters(w, "txtorv");
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+
+    click(list, "Command3");
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].text, QString("Il n'y a aucune étude à supprimer."));
+
+    click(list, "Command1");
+    QVERIFY(!list->isVisible());
+    QCOMPARE(text(w, "txtnom"), QString("DURAND"));
+    QCOMPARE(text(w, "txtnumincarn"), QString("2480"));
+    QCOMPARE(orv::test::letters(w, "txtorv"), letters);
+}
+
+void AlbamStoreTest::listWithoutDatabaseIsReported()
+{
+    Sandbox sandbox;
+    AlbamStudyWindow *w = openAlbamWindow(sandbox, false);
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QVERIFY(sandbox.dialogs.boxes()[0].text.contains("mirasol.mdb"));
+    QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
+
+    // The study window works on.
+    sandbox.dialogs.clear();
+    computeStudy(w, {"DURAND", "Léa", "07", "03", "1985"});
+    QCOMPARE(text(w, "txtnumincarn"), QString("2480"));
+    click(w, "Command4");
+    click(Forms::find<AlbamStudyList>(), "Command1");
+    QCOMPARE(text(w, "txtnom"), QString("DURAND"));
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+}
+
+QTEST_MAIN(AlbamStoreTest)
+#include "tst_albam_store.moc"

@@ -1,0 +1,287 @@
+#include "platform/Controls.h"
+#include "platform/DataControl.h"
+
+#include "SqlFixture.h"
+#include "TestSupport.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace orv;
+using orv::test::makeSqlFile;
+using orv::test::sqlValue;
+
+namespace {
+
+const QStringList kPlaces = {
+    QStringLiteral("CREATE TABLE France (ville TEXT NOT NULL, nombre TEXT NOT NULL, UNIQUE (ville))"),
+    QStringLiteral("CREATE TABLE Suisse (ville TEXT, nombre TEXT, canton TEXT)"),
+    QStringLiteral("CREATE TABLE Vide (ville TEXT, nombre TEXT)"),
+    QStringLiteral("INSERT INTO France VALUES ('Paris', '12'), ('Lyon', '34'), ('Brest', '56')"),
+    QStringLiteral("INSERT INTO Suisse VALUES ('Genève', '7', 'GE')"),
+};
+
+// A window with a data control on "France" of villes.mdb, two bound boxes and a grid.
+struct PlaceView {
+    QWidget window;
+    DataControl *data = new DataControl(&window, QStringLiteral("Data1"));
+    TextBox *place = new TextBox(&window, QStringLiteral("txtlieu"));
+    TextBox *number = new TextBox(&window, QStringLiteral("txtnum"));
+    DataGrid *grid = nullptr;
+    int placeChanges = 0;
+
+    explicit PlaceView(const QString &table, const QStringList &columns = {})
+    {
+        data->setDatabaseName(QStringLiteral("villes.mdb"));
+        data->setRecordSource(table);
+        db::Error error;
+        data->refresh(&error);
+        data->bind(place, QStringLiteral("Ville"));
+        data->bind(number, QStringLiteral("NOMBRE"));
+        QObject::connect(place, &TextBox::changed, place, [this] { ++placeChanges; });
+        grid = new DataGrid(&window, QStringLiteral("DBGrid1"), data, columns);
+        grid->setGeometry(0, 60, 400, 300);
+        window.resize(400, 400);
+        window.show();
+    }
+
+    void clickRow(int row)
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+};
+
+} // namespace
+
+class DataControlTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boundBoxesFollowTheCurrentRow();
+    void boundBoxesAreEmptyWithoutARow_data();
+    void boundBoxesAreEmptyWithoutARow();
+    void gridSelectionAndCurrentRowFollowEachOther();
+    void gridIsReadOnly();
+    void gridColumnsAsGivenOrOnePerField();
+    void deletingFromTheGridDownToTheLastRow();
+    void boxesFollowAHandedOverRecordsetAndKeepTheirTexts();
+};
+
+void DataControlTest::boundBoxesFollowTheCurrentRow()
+{
+    test::Sandbox sandbox;
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")), kPlaces), QString());
+    PlaceView view(QStringLiteral("france"));
+    QCOMPARE(view.place->text(), QStringLiteral("Paris"));
+    QCOMPARE(view.number->text(), QStringLiteral("12"));
+
+    view.data->recordset().moveNext();
+    QCOMPARE(view.place->text(), QStringLiteral("Lyon"));
+    QCOMPARE(view.placeChanges, 1);
+    view.data->setCurrentRow(2);
+    QCOMPARE(view.number->text(), QStringLiteral("56"));
+    QCOMPARE(view.placeChanges, 2);
+    view.data->moveFirst();
+    QCOMPARE(view.place->text(), QStringLiteral("Paris"));
+
+    // Another table through the same control.
+    view.data->setRecordSource(QStringLiteral("SUISSE"));
+    db::Error error;
+    QVERIFY(view.data->refresh(&error));
+    QCOMPARE(view.place->text(), QStringLiteral("Genève"));
+    QCOMPARE(view.number->text(), QStringLiteral("7"));
+}
+
+void DataControlTest::boundBoxesAreEmptyWithoutARow_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("code");
+    QTest::newRow("table without rows") << "villes.mdb" << "Vide" << int(db::NoError);
+    QTest::newRow("no such table") << "villes.mdb" << "         " << int(db::MissingTable);
+    QTest::newRow("no such file") << "absent.mdb" << "France" << int(db::FileNotFound);
+}
+
+void DataControlTest::boundBoxesAreEmptyWithoutARow()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, table);
+    QFETCH(int, code);
+    test::Sandbox sandbox;
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")), kPlaces), QString());
+    PlaceView view(QStringLiteral("France"));
+    QCOMPARE(view.place->text(), QStringLiteral("Paris"));
+
+    view.data->setDatabaseName(database);
+    view.data->setRecordSource(table);
+    db::Error error;
+    QCOMPARE(view.data->refresh(&error), code == db::NoError);
+    QCOMPARE(error.code, code);
+    QCOMPARE(view.place->text(), QString());
+    QCOMPARE(view.number->text(), QString());
+    QCOMPARE(view.data->currentRow(), -1);
+    QCOMPARE(view.grid->model()->rowCount(), 0);
+    QVERIFY(!view.grid->selectionModel()->hasSelection());
+}
+
+void DataControlTest::gridSelectionAndCurrentRowFollowEachOther()
+{
+    test::Sandbox sandbox;
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")), kPlaces), QString());
+    PlaceView view(QStringLiteral("France"));
+    QCOMPARE(view.grid->currentIndex().row(), 0);
+
+    view.clickRow(2);
+    QCOMPARE(view.data->currentRow(), 2);
+    QCOMPARE(view.place->text(), QStringLiteral("Brest"));
+
+    QTest::keyClick(view.grid, Qt::Key_Up);
+    QCOMPARE(view.data->currentRow(), 1);
+    QCOMPARE(view.number->text(), QStringLiteral("34"));
+
+    view.data->moveFirst();
+    QCOMPARE(view.grid->currentIndex().row(), 0);
+    const QModelIndexList selected = view.grid->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 0);
+}
+
+void DataControlTest::gridIsReadOnly()
+{
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, kPlaces), QString());
+    PlaceView view(QStringLiteral("France"));
+
+    const QRect cell = view.grid->visualRect(view.grid->model()->index(1, 0));
+    QTest::mouseDClick(view.grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(view.grid, Qt::Key_F2);
+    QTest::keyClicks(view.grid, QStringLiteral("Nice"));
+    QTest::keyClick(view.grid, Qt::Key_Return);
+    QTest::keyClick(view.grid, Qt::Key_Delete);
+    test::settle();
+
+    QCOMPARE(view.grid->findChild<QLineEdit *>(), nullptr);
+    QCOMPARE(view.grid->model()->rowCount(), 3);
+    QCOMPARE(view.grid->model()->index(1, 0).data().toString(), QStringLiteral("Lyon"));
+    QCOMPARE(view.grid->selectionModel()->selectedRows().size(), 1);
+    view.data->close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT group_concat(ville) FROM (SELECT ville FROM France ORDER BY rowid)")).toString(),
+             QStringLiteral("Paris,Lyon,Brest"));
+}
+
+void DataControlTest::gridColumnsAsGivenOrOnePerField()
+{
+    test::Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
+    QVERIFY(makeSqlFile(sandbox.file(QStringLiteral("mirasol3.mdb")),
+                        {QStringLiteral("INSERT INTO \"études\" (nomfamille, \"prénom\", \"jour de naissance\") "
+                                        "VALUES ('DURAND', 'Élise', '3')")})
+                .isEmpty());
+    QWidget window;
+    auto *data = new DataControl(&window, QStringLiteral("Data1"));
+    data->setDatabaseName(QStringLiteral("mirasol3.mdb"));
+    data->setRecordSource(QStringLiteral("Études"));
+    db::Error error;
+    QVERIFY2(data->refresh(&error), qPrintable(error.message));
+
+    // Captions differ from the fields they show, and keep their trailing blanks.
+    DataGrid grid(&window, QStringLiteral("DBGrid1"), data,
+                  QVector<GridColumn>{{QStringLiteral("Nom"), QStringLiteral("NomFamille")},
+                                      {QStringLiteral("Prénom"), QStringLiteral("PRÉNOM")},
+                                      {QStringLiteral("jour "), QStringLiteral("Jour de naissance")}});
+    QCOMPARE(grid.model()->columnCount(), 3);
+    QCOMPARE(grid.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("jour "));
+    QCOMPARE(grid.model()->index(0, 0).data().toString(), QStringLiteral("DURAND"));
+    QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("Élise"));
+    QCOMPARE(grid.model()->index(0, 2).data().toString(), QStringLiteral("3"));
+
+    grid.rebind({QStringLiteral("NomFamille"), QStringLiteral("Prénom")});
+    QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("NomFamille"));
+    QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("Élise"));
+
+    grid.rebind();
+    QCOMPARE(grid.model()->columnCount(), 34);
+    QCOMPARE(grid.model()->headerData(33, Qt::Horizontal).toString(), QStringLiteral("harata"));
+
+    // A new record source, then a rebind: one column per field of the new table.
+    QVERIFY(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")), kPlaces).isEmpty());
+    data->setDatabaseName(QStringLiteral("villes.mdb"));
+    data->setRecordSource(QStringLiteral("Suisse"));
+    QVERIFY(data->refresh(&error));
+    grid.rebind();
+    QStringList headings;
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
+        headings << grid.model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(headings, QStringList({"ville", "nombre", "canton"}));
+    QCOMPARE(grid.model()->index(0, 2).data().toString(), QStringLiteral("GE"));
+}
+
+void DataControlTest::deletingFromTheGridDownToTheLastRow()
+{
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, kPlaces), QString());
+    PlaceView view(QStringLiteral("France"));
+
+    view.clickRow(1);
+    db::Error error;
+    QVERIFY(view.data->deleteCurrent(&error));
+    QCOMPARE(view.grid->model()->rowCount(), 2);
+    QCOMPARE(view.data->currentRow(), 0);
+    QCOMPARE(view.grid->currentIndex().row(), 0);
+    QCOMPARE(view.place->text(), QStringLiteral("Paris"));
+    QCOMPARE(view.grid->model()->index(1, 0).data().toString(), QStringLiteral("Brest"));
+
+    QVERIFY(view.data->deleteCurrent(&error));
+    QVERIFY(view.data->deleteCurrent(&error));
+    QCOMPARE(view.grid->model()->rowCount(), 0);
+    QCOMPARE(view.data->currentRow(), -1);
+    QCOMPARE(view.place->text(), QString());
+    QCOMPARE(view.number->text(), QString());
+
+    QVERIFY(!view.data->deleteCurrent(&error));
+    QCOMPARE(error.code, int(db::NoCurrentRecord));
+    view.data->close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 0);
+}
+
+void DataControlTest::boxesFollowAHandedOverRecordsetAndKeepTheirTexts()
+{
+    test::Sandbox sandbox;
+    QStringList fixture = {QStringLiteral(
+        "CREATE TABLE rv1 (\"numéros\" INTEGER PRIMARY KEY, lettres TEXT, texte TEXT)")};
+    for (int key = 1; key <= 30; ++key)
+        fixture << QStringLiteral("INSERT INTO rv1 VALUES (%1, 'l%1', 'texte %1')").arg(key);
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("orvandel.mdb")), fixture), QString());
+
+    // The window's own opening of the file stays open meanwhile.
+    QWidget window;
+    auto *data = new DataControl(&window, QStringLiteral("Data1"));
+    data->setDatabaseName(QStringLiteral("orvandel.mdb"));
+    data->setRecordSource(QStringLiteral("rv1"));
+    db::Error error;
+    QVERIFY(data->refresh(&error));
+    auto *letters = new TextBox(&window, QStringLiteral("Text3"));
+    auto *text = new TextBox(&window, QStringLiteral("Text4"));
+    data->bind(letters, QStringLiteral("lettres"));
+    data->bind(text, QStringLiteral("texte"));
+    QCOMPARE(letters->text(), QStringLiteral("l1"));
+
+    for (const qint16 key : {qint16(23), qint16(7)}) {
+        db::Database database = db::Database::open(QStringLiteral("orvandel.mdb"), &error);
+        db::Recordset channel = database.openTable(QStringLiteral("rv1"), &error);
+        data->setRecordset(channel);
+        QVERIFY(channel.setIndex(QStringLiteral("PrimaryKey"), &error));
+        QVERIFY(channel.seek(QStringLiteral("="), QVariant::fromValue(key)));
+        channel.close();
+        database.close();
+        QCOMPARE(letters->text(), QStringLiteral("l%1").arg(key));
+        QCOMPARE(text->text(), QStringLiteral("texte %1").arg(key));
+    }
+}
+
+QTEST_MAIN(DataControlTest)
+#include "tst_datacontrol.moc"
