@@ -44,7 +44,9 @@ private slots:
     void saveRefusals();
     void saveFailureIsReported();
     void missingPlaceDatabaseIsReportedWhenAskedFor();
+    void unreadableTableFallsBackToFranceAndSaysSo();
     void missingFranceIsReported();
+    void hoverCursorOnButtonsButSave();
 };
 
 void PlaceChooserTest::firstShowingShowsFrance()
@@ -510,6 +512,32 @@ void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()
     QVERIFY(listEntries(chooser, QStringLiteral("List1")).contains(QStringLiteral("Utilisateur")));
 }
 
+void PlaceChooserTest::unreadableTableFallsBackToFranceAndSaysSo()
+{
+    PlaceWorld world;
+    {
+        // A table the place database lists but that cannot be read as a place table.
+        db::Error error;
+        db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+        QVERIFY(database.connection()
+                    .exec(QStringLiteral("CREATE TABLE \"Atlantide\" (ville TEXT PRIMARY KEY, nombre TEXT) WITHOUT ROWID"))
+                    .lastError()
+                    .type()
+                == QSqlError::NoError);
+    }
+    PlaceWorld::setRemembered(QStringLiteral("Atlantide"), QString());
+    PlaceChooser *chooser = world.showCountries();
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral(
+                 "La liste « Atlantide » n'a pas pu être ouverte. La liste « France » est affichée à la place.")),
+             qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].title, Erreur);
+    QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
+    QCOMPARE(data(chooser)->recordSource(), QStringLiteral("France"));
+    QCOMPARE(listEntries(chooser, QStringLiteral("List2")), QStringList{QStringLiteral("France")});
+}
+
 void PlaceChooserTest::missingFranceIsReported()
 {
     PlaceWorld world;
@@ -527,6 +555,27 @@ void PlaceChooserTest::missingFranceIsReported()
              qPrintable(boxes[0].text));
     QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
     QVERIFY(chooser->isVisible());
+}
+
+void PlaceChooserTest::hoverCursorOnButtonsButSave()
+{
+    PlaceWorld world;
+    QPixmap cursor(32, 32);
+    cursor.fill(Qt::red);
+    QVERIFY(cursor.save(world.sandbox.file(QStringLiteral("main.ico")), "PNG"));
+    PlaceChooser *chooser = world.showCountries();
+    click(chooser, QStringLiteral("Command2"));
+    const auto hover = [chooser](const QString &name) {
+        QWidget *button = child<QWidget>(chooser, name);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &move);
+        return button->cursor().shape();
+    };
+    for (const QString &name : {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command4"),
+                                QStringLiteral("Command5"), QStringLiteral("Command6")})
+        QCOMPARE(hover(name), Qt::BitmapCursor);
+    QCOMPARE(hover(QStringLiteral("Command7")), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(PlaceChooserTest)
