@@ -128,6 +128,18 @@ private slots:
         QCOMPARE(Forms::active(), Forms::find<HomeScreen>());
     }
 
+    void clickOnTheCheckBoxCaptionActsAsAClickOnTheBox()
+    {
+        test::Sandbox sandbox;
+        setSettings(QString(), "1");
+        Forms::load<HomeScreen>();
+        auto *caption = child<QLabel>(Forms::get<WordPadNotice>(), "Check1#caption");
+        QVERIFY(caption->text().contains("n'apparaisse plus à l'avenir,ou cliquez"));
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QCOMPARE(Settings::get("Velmor", "util", "message"), QStringLiteral("1"));
+        QVERIFY(Forms::find<HomeScreen>()->isVisible());
+    }
+
     void clickInTheTextClosesTheNoticeForThisRunOnly()
     {
         test::Sandbox sandbox;

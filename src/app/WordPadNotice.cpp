@@ -50,11 +50,20 @@ WordPadNotice::WordPadNotice()
     if (auto *inner = m_text1->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport")))
         installHoverCursor(inner);
 
-    m_check1 = new QCheckBox(QStringLiteral("Cochez cette case si vous souhaitez que ce message n'apparaisse plus à "
-                                            "l'avenir,ou cliquez dans le texte pour faire disparaitre le message."),
-                             this);
+    // A check box caption does not wrap in Qt; the caption is a label beside
+    // the box, and a click on it acts as a click on the box.
+    const QRect checkArea = twipsRect(600, 2520, 6372, 372);
+    m_check1 = new QCheckBox(this);
     m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setGeometry(twipsRect(600, 2520, 6372, 372));
+    m_check1->setGeometry(checkArea.left(), checkArea.top(), 20, checkArea.height());
+    auto *caption = new ClickLabel(this, QStringLiteral("Check1#caption"),
+                                   QStringLiteral("Cochez cette case si vous souhaitez que ce message n'apparaisse "
+                                                  "plus à l'avenir,ou cliquez dans le texte pour faire disparaitre "
+                                                  "le message."));
+    caption->setWordWrap(true);
+    caption->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    caption->setGeometry(checkArea.adjusted(20, -4, 0, 4));
+    connect(caption, &ClickLabel::clicked, m_check1, &QCheckBox::click);
 
     m_text2 = new TextBox(this, QStringLiteral("Text2"));
     m_text2->setGeometry(twipsRect(120, 2520, 168, 288));

@@ -8,6 +8,8 @@
 #include "platform/Controls.h"
 #include "study/StudyWindowParts.h"
 #include "platform/HelpViewer.h"
+
+#include <QScreen>
 #include "study/albam/AlbamStudyList.h"
 
 #include <QAction>
@@ -54,6 +56,10 @@ void AlbamStudyWindow::connectHandlers()
 
 void AlbamStudyWindow::loadStep()
 {
+    // The whole work area first, so that the window fills the screen even
+    // where no window manager carries out the maximised state.
+    if (const QScreen *s = screen())
+        setGeometry(s->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     Forms::load<AlbamStudyList>();
     Forms::load<AboutBox>();
