@@ -39,7 +39,7 @@ Sandbox::~Sandbox()
 
 bool Sandbox::setupDatabases(const QStringList &files)
 {
-    QStringList args{QStringLiteral("--into"), m_dir.path()};
+    QStringList args{QStringLiteral("--into"), m_dir.path(), QStringLiteral("--fixture")};
     args += files;
     QProcess p;
     p.start(runFolder() + QStringLiteral("/orvandel-setup"), args);

@@ -17,7 +17,8 @@ public:
 
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
-    // Runs the project's setup tool to create the named database files here.
+    // Runs the project's setup tool to create the named database files here
+    // (every one when none is named; the place databases hold a few fixture places).
     bool setupDatabases(const QStringList &files = {});
 
     ScriptedDialogs dialogs;

@@ -1,26 +1,40 @@
-// orvandel-setup [--into DIR] [FILE...]
+// orvandel-setup [--into DIR] [--fixture] [FILE...]
 // Makes, in DIR (the current folder by default), each named database file that
-// is not there yet, or every known one when none is named. A file that exists
-// keeps its rows: only the tables it lacks are added.
+// is not there yet, or every known one when none is named. A study database
+// that exists keeps its rows: only the tables it lacks are added. A place
+// database that exists is left as it is. --fixture fills the place databases
+// with a handful of places (for tests) instead of the whole gazetteer.
 
+#include "PlaceDatabases.h"
 #include "SetupFile.h"
 #include "StudyDatabases.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
 
+// A study database is built table by table inside one transaction; a place
+// database is made whole from the gazetteer.
 struct DatabaseFile {
     const char *name;
     bool (*build)(SetupFile &file);
+    bool (*create)(const QString &path, const QString &dataDir, bool fixture, QString *error);
 };
 
 // Every database file the program opens from its folder, with what makes it.
 const DatabaseFile kFiles[] = {
-    {"mirasol.mdb", buildAlbamStudies},
-    {"mirasol3.mdb", buildModernStudies},
+    {"mirasol.mdb", buildAlbamStudies, nullptr},
+    {"mirasol3.mdb", buildModernStudies, nullptr},
+    {"villes.mdb", nullptr, createVillesDatabase},
+    {"usa.mdb", nullptr, createUsaDatabase},
+};
+
+struct Options {
+    QString dataDir = QStringLiteral(ORV_PLACE_DATA_DIR);
+    bool fixture = false;
 };
 
 const DatabaseFile *findFile(const QString &name)
@@ -33,9 +47,19 @@ const DatabaseFile *findFile(const QString &name)
 
 // Sets up one file; returns the line that tells what became of it, or an empty
 // line with *error set.
-QString setUp(const DatabaseFile &entry, const QDir &folder, QString *error)
+QString setUp(const DatabaseFile &entry, const QDir &folder, const Options &options, QString *error)
 {
     const QString name = QString::fromUtf8(entry.name);
+    if (entry.create) {
+        const bool existed = QFileInfo::exists(folder.filePath(name));
+        QString why;
+        if (!entry.create(folder.filePath(name), options.dataDir, options.fixture, &why)) {
+            *error = QStringLiteral("%1: %2").arg(name, why);
+            return QString();
+        }
+        return existed ? QStringLiteral("%1: already in place, left as it is").arg(name)
+                       : QStringLiteral("%1: created").arg(name);
+    }
     SetupFile file(folder.filePath(name));
     if (!file.open() || !file.begin()) {
         *error = QStringLiteral("%1: %2").arg(name, file.error());
@@ -65,17 +89,23 @@ int main(int argc, char *argv[])
 
     QStringList args = app.arguments().mid(1);
     QDir folder = QDir::current();
-    if (!args.isEmpty() && args.first() == QLatin1String("--into")) {
-        if (args.size() < 2) {
-            err << "usage: orvandel-setup [--into DIR] [FILE...]\n";
+    Options options;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--fixture")) {
+            options.fixture = true;
+        } else if (option == QLatin1String("--into") && !args.isEmpty()) {
+            folder = QDir(args.takeFirst());
+        } else if (option == QLatin1String("--data") && !args.isEmpty()) {
+            options.dataDir = args.takeFirst();
+        } else {
+            err << "usage: orvandel-setup [--into DIR] [--data DIR] [--fixture] [FILE...]\n";
             return 2;
         }
-        folder = QDir(args.at(1));
-        args = args.mid(2);
-        if (!folder.exists() && !QDir().mkpath(folder.path())) {
-            err << "cannot make the folder " << folder.path() << "\n";
-            return 1;
-        }
+    }
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        err << "cannot make the folder " << folder.path() << "\n";
+        return 1;
     }
 
     QVector<const DatabaseFile *> wanted;
@@ -95,7 +125,7 @@ int main(int argc, char *argv[])
     int status = 0;
     for (const DatabaseFile *file : wanted) {
         QString error;
-        const QString line = setUp(*file, folder, &error);
+        const QString line = setUp(*file, folder, options, &error);
         if (line.isEmpty()) {
             err << error << "\n";
             status = 1;

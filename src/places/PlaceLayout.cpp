@@ -1,0 +1,125 @@
+#include "places/PlaceLayout.h"
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace orv::places {
+
+QHash<QString, QWidget *> buildControls(QWidget *window, const ControlSpec *specs, int count)
+{
+    // The designs' face, 8.25 points; a metric-compatible face stands in where it is missing.
+    QFont face = window->font();
+    face.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    face.setPixelSize(11);
+    window->setFont(face);
+    QHash<QString, QWidget *> made;
+    for (int i = 0; i < count; ++i) {
+        const ControlSpec &s = specs[i];
+        QWidget *parent = s.parent ? made.value(QString::fromUtf8(s.parent), window) : window;
+        const QString name = QString::fromUtf8(s.name);
+        const QString caption = QString::fromUtf8(s.caption ? s.caption : "");
+        QWidget *w = nullptr;
+        switch (s.kind) {
+        case ControlSpec::Frame: {
+            auto *frame = new QGroupBox(caption, parent);
+            frame->setObjectName(name);
+            w = frame;
+            break;
+        }
+        case ControlSpec::Label: {
+            QLabel *label = makeLabel(parent, name, caption);
+            label->setWordWrap(true);
+            w = label;
+            break;
+        }
+        case ControlSpec::Banner: {
+            auto *banner = new ClickLabel(parent, name, caption);
+            banner->setAlignment(Qt::AlignCenter);
+            banner->setWordWrap(true);
+            banner->setAttribute(Qt::WA_TranslucentBackground, false);
+            banner->setAttribute(Qt::WA_NoSystemBackground, false);
+            banner->setAutoFillBackground(true);
+            QPalette colours = banner->palette();
+            colours.setColor(QPalette::Window, QColor(0x00, 0x00, 0xFF));
+            colours.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
+            banner->setPalette(colours);
+            QFont bold = banner->font();
+            bold.setBold(true);
+            banner->setFont(bold);
+            w = banner;
+            break;
+        }
+        case ControlSpec::Text:
+        case ControlSpec::HiddenText: {
+            auto *box = new TextBox(parent, name);
+            box->setText(caption);
+            if (s.kind == ControlSpec::HiddenText)
+                box->setVisible(false);
+            w = box;
+            break;
+        }
+        case ControlSpec::Button:
+            w = makeButton(parent, name, caption);
+            break;
+        case ControlSpec::WrapButton: {
+            auto *button = new WrappingButton(caption, parent);
+            button->setObjectName(name);
+            w = button;
+            break;
+        }
+        case ControlSpec::Option:
+            w = new OptionButton(parent, name, caption);
+            break;
+        case ControlSpec::List:
+            w = new ListBox(parent, name);
+            break;
+        }
+        w->setGeometry(twipsRect(s.left, s.top, s.width, s.height));
+        made.insert(name, w);
+    }
+    return made;
+}
+
+void WrappingButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+} // namespace orv::places
+
+namespace orv::places {
+
+namespace {
+// Outer height less client height of the designs (7005 against 6600 twips).
+constexpr int FrameAllowanceTwips = 405;
+} // namespace
+
+void setOuterHeight(QWidget *window, int heightTwips, int clientWidthTwips)
+{
+    window->resize(twips(clientWidthTwips), twips(heightTwips - FrameAllowanceTwips));
+}
+
+void recentreVertically(QWidget *window, int offsetTwips)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const int outer = qMax(window->frameGeometry().height(), window->height());
+    window->move(window->x(), area.top() + (area.height() - outer) / 2 + twips(offsetTwips));
+}
+
+} // namespace orv::places

@@ -1,0 +1,43 @@
+#include "places/core/PlaceStore.h"
+
+namespace orv::places {
+
+db::Error addPlace(const QString &databaseFile, const QString &table, const QString &name, const QString &number)
+{
+    db::Error error;
+    db::Database database = db::Database::open(databaseFile, &error);
+    if (error)
+        return error;
+    const QString own = database.resolveTable(table);
+    if (own.isEmpty()) {
+        error.code = db::MissingTable;
+        error.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(table, databaseFile);
+        return error;
+    }
+    db::Recordset places = database.openTable(own, &error);
+    if (error)
+        return error;
+    places.addNew();
+    places.setValue(QStringLiteral("ville"), name, &error);
+    if (!error)
+        places.setValue(QStringLiteral("nombre"), number, &error);
+    if (!error)
+        places.update(&error);
+    if (error)
+        places.cancelUpdate();
+    places.close();
+    database.close();
+    return error;
+}
+
+QStringList placeTables(const db::Database &database)
+{
+    QStringList names;
+    for (const db::TableDef &def : database.tableDefs()) {
+        if ((def.attributes & db::SystemObject) == 0)
+            names.append(def.name);
+    }
+    return names;
+}
+
+} // namespace orv::places

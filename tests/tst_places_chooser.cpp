@@ -1,0 +1,582 @@
+// The country place chooser: showing the remembered table, handing a place
+// over to the modern study window, creating a place from its longitude and
+// saving it, against fixture place databases made by the setup builders.
+
+#include "tst_places_world.h"
+
+#include "places/core/PlaceStore.h"
+
+#include <QGroupBox>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+const QString Erreur = QStringLiteral("Erreur");
+const QString Information = QStringLiteral("Information");
+// The fixture's France, in table order, and the numbers of its first place.
+const QStringList FrancePlaces = {QStringLiteral("Bordeaux"), QStringLiteral("Brest"), QStringLiteral("Lyon"),
+                                  QStringLiteral("Marseille"), QStringLiteral("Paris"), QStringLiteral("Valence")};
+} // namespace
+
+class PlaceChooserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstShowingShowsFrance();
+    void okHandsOverNumberThenNameAndRemembersTable();
+    void activationShowsRememberedTable_data();
+    void activationShowsRememberedTable();
+    void unloadBeforeAnyShowingKeepsSettings();
+    void tableChosenInListIsRememberedAtUnload();
+    void remembereUsaOpensStateChooser_data();
+    void remembereUsaOpensStateChooser();
+    void listClickOnUsaOpensStateChooserOnAlabama();
+    void calculationGivesBandNumber_data();
+    void calculationGivesBandNumber();
+    void returnButtonChecksThenHandsOverCreatedPlace();
+    void panelOpensAndClosesKeepingEntries();
+    void saveAnswers_data();
+    void saveAnswers();
+    void saveRefusals_data();
+    void saveRefusals();
+    void saveFailureIsReported();
+    void missingPlaceDatabaseIsReportedWhenAskedFor();
+    void unreadableTableFallsBackToFranceAndSaysSo();
+    void missingFranceIsReported();
+    void hoverCursorOnButtonsButSave();
+};
+
+void PlaceChooserTest::firstShowingShowsFrance()
+{
+    PlaceWorld world;
+    PlaceChooser *chooser = world.showCountries();
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("LIEU DE NAISSANCE"));
+    QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
+    QCOMPARE(box(chooser, QStringLiteral("Text8"))->text(), QStringLiteral("France"));
+    QCOMPARE(listEntries(chooser, QStringLiteral("List2")), QStringList{QStringLiteral("France")});
+    QVERIFY(!child<QWidget>(chooser, QStringLiteral("List1"))->isVisible());
+    QVERIFY(child<QWidget>(chooser, QStringLiteral("List2"))->isVisible());
+    QVERIFY(child<QWidget>(chooser, QStringLiteral("Label6"))->isVisible());
+    QVERIFY(!child<QWidget>(chooser, QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(data(chooser)->rowCount(), FrancePlaces.size());
+    // Bordeaux lies 0.58° West: band 1 of the West table.
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), QStringLiteral("Bordeaux"));
+    QCOMPARE(box(chooser, QStringLiteral("txtnum"))->text(), QStringLiteral("86"));
+    QCOMPARE(world.states()->Text7()->text(), QString());
+    QCOMPARE(chooser->y(), centredTop(chooser));
+    // The list offers the database's tables, the user table among them.
+    const QStringList tables = listEntries(chooser, QStringLiteral("List1"));
+    QCOMPARE(tables, (QStringList{QStringLiteral("Belgique"), QStringLiteral("France"), QStringLiteral("Suisse"),
+                                  QStringLiteral("USA"), QStringLiteral("Utilisateur")}));
+    QVERIFY(world.sandbox.dialogs.entries.isEmpty());
+}
+
+void PlaceChooserTest::okHandsOverNumberThenNameAndRemembersTable()
+{
+    PlaceWorld world;
+    PlaceChooser *chooser = world.showCountries();
+    data(chooser)->setCurrentRow(FrancePlaces.indexOf(QStringLiteral("Paris")));
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), QStringLiteral("Paris"));
+    world.writes.clear();
+    click(chooser, QStringLiteral("Command1"));
+    QCOMPARE(world.writes, (QStringList{QStringLiteral("txtnumlieu=17"), QStringLiteral("txtlieu=Paris")}));
+    QVERIFY(!Forms::isLoaded<PlaceChooser>());
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("France"));
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table2")), QString());
+}
+
+void PlaceChooserTest::activationShowsRememberedTable_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("firstPlace");
+    QTest::newRow("remembered country") << "Belgique" << "0" << "Belgique" << "Brussels";
+    QTest::newRow("remembered user table, empty") << "Utilisateur" << "0" << "Utilisateur" << "";
+    QTest::newRow("table gone: France without a word") << "Atlantide" << "0" << "France" << "Bordeaux";
+    QTest::newRow("nine blanks: France") << "         " << "0" << "France" << "Bordeaux";
+    QTest::newRow("back from the states: France") << "Belgique" << "1" << "France" << "Bordeaux";
+}
+
+void PlaceChooserTest::activationShowsRememberedTable()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, mode);
+    QFETCH(QString, shown);
+    QFETCH(QString, firstPlace);
+    PlaceWorld world;
+    PlaceWorld::setRemembered(remembered, QString());
+    world.countries()->Text11()->setText(mode);
+    PlaceChooser *chooser = world.showCountries();
+    QCOMPARE(chooser->Text7()->text(), shown);
+    QCOMPARE(box(chooser, QStringLiteral("Text8"))->text(), shown);
+    QCOMPARE(listEntries(chooser, QStringLiteral("List2")), QStringList{shown});
+    QCOMPARE(data(chooser)->recordSource(), shown);
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), firstPlace);
+    QVERIFY(world.sandbox.dialogs.entries.isEmpty());
+    QVERIFY(!world.states()->isVisible());
+}
+
+void PlaceChooserTest::unloadBeforeAnyShowingKeepsSettings()
+{
+    PlaceWorld world;
+    PlaceWorld::setRemembered(QStringLiteral("Belgique"), QStringLiteral("Alaska"));
+    world.countries();
+    Forms::unload<PlaceChooser>();
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("Belgique"));
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table2")), QStringLiteral("Alaska"));
+
+    // Once shown, the close box saves what the window holds.
+    PlaceChooser *chooser = world.showCountries();
+    chooser->Text9()->setText(QStringLiteral("New York"));
+    chooser->close();
+    settle();
+    QVERIFY(!Forms::isLoaded<PlaceChooser>());
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("Belgique"));
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table2")), QStringLiteral("New York"));
+    QVERIFY(world.writes.isEmpty());
+}
+
+void PlaceChooserTest::tableChosenInListIsRememberedAtUnload()
+{
+    PlaceWorld world;
+    PlaceChooser *chooser = world.showCountries();
+    clickLabel(chooser, QStringLiteral("Label6"));
+    QVERIFY(child<QWidget>(chooser, QStringLiteral("List1"))->isVisible());
+    QVERIFY(!child<QWidget>(chooser, QStringLiteral("List2"))->isVisible());
+    QVERIFY(!child<QWidget>(chooser, QStringLiteral("Label6"))->isVisible());
+    chooser->selectTable(QStringLiteral("Belgique"));
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("LIEU DE NAISSANCE  -  Belgique"));
+    QCOMPARE(chooser->Text7()->text(), QStringLiteral("Belgique"));
+    QCOMPARE(box(chooser, QStringLiteral("Text8"))->text(), QStringLiteral("Belgique"));
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), QStringLiteral("Brussels"));
+    QCOMPARE(listEntries(chooser, QStringLiteral("List2")), QStringList{QStringLiteral("France")});
+
+    // Going to the study window and back resets the window to the remembered table.
+    world.study()->showForm();
+    chooser->showForm();
+    settle();
+    QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
+    QVERIFY(!child<QWidget>(chooser, QStringLiteral("List1"))->isVisible());
+
+    chooser->selectTable(QStringLiteral("Belgique"));
+    world.writes.clear();
+    click(chooser, QStringLiteral("Command1"));
+    QCOMPARE(world.writes, (QStringList{QStringLiteral("txtnumlieu=17"), QStringLiteral("txtlieu=Brussels")}));
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("Belgique"));
+
+    // The next opening comes back to it.
+    chooser = world.showCountries();
+    QCOMPARE(data(chooser)->recordSource(), QStringLiteral("Belgique"));
+}
+
+void PlaceChooserTest::remembereUsaOpensStateChooser_data()
+{
+    QTest::addColumn<QString>("rememberedState");
+    QTest::addColumn<QString>("shownState");
+    QTest::addColumn<QString>("firstPlace");
+    QTest::newRow("remembered state") << "New York" << "New York" << "Buffalo";
+    QTest::newRow("no state yet: Alabama") << "" << "Alabama" << "Birmingham";
+    QTest::newRow("state gone: Alabama") << "Atlantis" << "Alabama" << "Birmingham";
+}
+
+void PlaceChooserTest::remembereUsaOpensStateChooser()
+{
+    QFETCH(QString, rememberedState);
+    QFETCH(QString, shownState);
+    QFETCH(QString, firstPlace);
+    PlaceWorld world;
+    PlaceWorld::setRemembered(QStringLiteral("USA"), rememberedState);
+    PlaceChooser *chooser = world.showCountries();
+    StatePlaceChooser *states = world.states();
+    QVERIFY(states->isVisible());
+    QCOMPARE(Forms::active(), states);
+    QCOMPARE(states->windowTitle(), QStringLiteral("U.S.A"));
+    QCOMPARE(listEntries(states, QStringLiteral("List2")), QStringList{shownState});
+    QCOMPARE(box(states, QStringLiteral("Text8"))->text(), shownState);
+    QCOMPARE(box(states, QStringLiteral("txtlieu"))->text(), firstPlace);
+    QCOMPARE(states->y(), centredTop(states, 22));
+    // The country chooser shows its own table "USA", empty.
+    QCOMPARE(data(chooser)->recordSource(), QStringLiteral("USA"));
+    QCOMPARE(data(chooser)->rowCount(), 0);
+    QVERIFY(world.sandbox.dialogs.entries.isEmpty());
+
+    // OK of the country chooser on "USA" opens the states again, and hands nothing over.
+    states->hideForm();
+    world.writes.clear();
+    click(chooser, QStringLiteral("Command1"));
+    QVERIFY(states->isVisible());
+    QVERIFY(world.writes.isEmpty());
+    QVERIFY(Forms::isLoaded<PlaceChooser>());
+}
+
+void PlaceChooserTest::listClickOnUsaOpensStateChooserOnAlabama()
+{
+    PlaceWorld world;
+    PlaceWorld::setRemembered(QStringLiteral("France"), QStringLiteral("New York"));
+    PlaceChooser *chooser = world.showCountries();
+    chooser->selectTable(QStringLiteral("USA"));
+    settle();
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("LIEU DE NAISSANCE  -  USA"));
+    StatePlaceChooser *states = world.states();
+    QVERIFY(states->isVisible());
+    QCOMPARE(states->Text7()->text(), QStringLiteral("Alabama"));
+    QCOMPARE(listEntries(states, QStringLiteral("List2")), QStringList{QStringLiteral("Alabama")});
+}
+
+void PlaceChooserTest::calculationGivesBandNumber_data()
+{
+    QTest::addColumn<QString>("degrees");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("orientation"); // Option1, Option2 or none
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("message");
+    const QString above = QStringLiteral("Vous ne pouvez pas entrer une valeur supérieure à 180°");
+    const QString noOrientation = QStringLiteral("Vous n'avez pas entré l'orientation !");
+    QTest::newRow("45° 30' East: band 10") << "45" << "30" << "Option1" << "45,5" << "35" << "";
+    QTest::newRow("45° 30' West: band 10") << "45" << "30" << "Option2" << "45,5" << "126" << "";
+    QTest::newRow("45° East: upper bound in band 9") << "45" << "0" << "Option1" << "45" << "21" << "";
+    QTest::newRow("45° West: upper bound in band 9") << "45" << "" << "Option2" << "45" << "58" << "";
+    QTest::newRow("180° East: band 36") << "180" << "0" << "Option1" << "180" << "94" << "";
+    QTest::newRow("179° 60' West: band 36") << "179" << "60" << "Option2" << "180" << "61" << "";
+    QTest::newRow("0° 3300' East: 55 as written, band 11") << "0" << "3300" << "Option1" << "55" << "37" << "";
+    QTest::newRow("0° 3300' West: 55 as written, band 11") << "0" << "3300" << "Option2" << "55" << "20" << "";
+    QTest::newRow("10,5 reads 10: band 2") << "10,5" << "" << "Option1" << "10" << "50" << "";
+    QTest::newRow("10.5 reads 10.5: band 3") << "10.5" << "" << "Option1" << "10,5" << "79" << "";
+    QTest::newRow("180° 1' refused") << "180" << "1" << "Option1" << "180,016666666667" << "" << above;
+    QTest::newRow("0° 0': no band empties the number") << "0" << "0" << "Option1" << "0" << "" << "";
+    QTest::newRow("-3°: no band empties the number") << "-3" << "" << "Option2" << "-3" << "" << "";
+    QTest::newRow("no orientation: asked first") << "200" << "" << "none" << "200" << "999" << noOrientation;
+    QTest::newRow("exponent beyond a double: refused") << "1E400" << "" << "Option2" << "inf" << "" << above;
+}
+
+void PlaceChooserTest::calculationGivesBandNumber()
+{
+    QFETCH(QString, degrees);
+    QFETCH(QString, minutes);
+    QFETCH(QString, orientation);
+    QFETCH(QString, decimal);
+    QFETCH(QString, number);
+    QFETCH(QString, message);
+    PlaceWorld world;
+    PlaceChooser *chooser = world.showCountries();
+    click(chooser, QStringLiteral("Command2"));
+    box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Ailleurs"));
+    box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("999"));
+    box(chooser, QStringLiteral("Text3"))->setText(degrees);
+    box(chooser, QStringLiteral("Text4"))->setText(minutes);
+    if (orientation != QLatin1String("none"))
+        child<OptionButton>(chooser, orientation)->select();
+    world.sandbox.dialogs.clear();
+    click(chooser, QStringLiteral("Command6"));
+
+    if (decimal != QLatin1String("inf"))
+        QCOMPARE(box(chooser, QStringLiteral("Text6"))->text(), decimal);
+    QCOMPARE(box(chooser, QStringLiteral("Text2"))->text(), number);
+    QCOMPARE(box(chooser, QStringLiteral("txtnum"))->text(), number);
+    const auto boxes = world.sandbox.dialogs.boxes();
+    if (message.isEmpty()) {
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(box(chooser, QStringLiteral("Text3"))->text(), degrees);
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, message);
+    QCOMPARE(boxes[0].style, int(MsgWarning));
+    QCOMPARE(boxes[0].title, Erreur);
+    const bool refused = number.isEmpty();
+    QCOMPARE(box(chooser, QStringLiteral("Text3"))->text(), refused ? QString() : degrees);
+    QCOMPARE(box(chooser, QStringLiteral("Text4"))->text(), refused ? QString() : minutes);
+    QCOMPARE(box(chooser, QStringLiteral("Text1"))->text(), QStringLiteral("Ailleurs"));
+    QCOMPARE(chooser->focusWidget(), refused ? box(chooser, QStringLiteral("Text3"))->editor()
+                                             : child<QWidget>(chooser, QStringLiteral("Option1")));
+}
+
+void PlaceChooserTest::returnButtonChecksThenHandsOverCreatedPlace()
+{
+    PlaceWorld world;
+    PlaceChooser *chooser = world.showCountries();
+    click(chooser, QStringLiteral("Command2"));
+    world.sandbox.dialogs.clear();
+
+    click(chooser, QStringLiteral("Command4"));
+    QCOMPARE(world.sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(world.sandbox.dialogs.boxes()[0].text, QStringLiteral("Vous devez entrer le lieu."));
+    QCOMPARE(world.sandbox.dialogs.boxes()[0].title, Information);
+    QCOMPARE(world.sandbox.dialogs.boxes()[0].style, int(MsgInformation));
+    QCOMPARE(chooser->focusWidget(), box(chooser, QStringLiteral("Text1"))->editor());
+
+    box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), QStringLiteral("Hameau"));
+    world.sandbox.dialogs.clear();
+    click(chooser, QStringLiteral("Command4"));
+    QCOMPARE(world.sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(world.sandbox.dialogs.boxes()[0].text, QStringLiteral("Vous devez calculer le nombre du lieu."));
+    QCOMPARE(chooser->focusWidget(), box(chooser, QStringLiteral("Text2"))->editor());
+    QVERIFY(world.writes.isEmpty());
+
+    box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("130"));
+    QCOMPARE(box(chooser, QStringLiteral("txtnum"))->text(), QStringLiteral("130"));
+    click(chooser, QStringLiteral("Command4"));
+    QCOMPARE(world.writes, (QStringList{QStringLiteral("txtnumlieu=130"), QStringLiteral("txtlieu=Hameau")}));
+    QVERIFY(!chooser->isVisible());
+    QVERIFY(Forms::isLoaded<PlaceChooser>());
+    QVERIFY(!PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("France")).contains("Hameau"));
+    QVERIFY(!PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur")).contains("Hameau"));
+}
+
+void PlaceChooserTest::panelOpensAndClosesKeepingEntries()
+{
+    PlaceWorld world;
+    PlaceChooser *chooser = world.showCountries();
+    const int collapsed = chooser->height();
+    click(chooser, QStringLiteral("Command2"));
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Pour créer un lieu Utilisateur, vous devez en connaître la longitude "
+                                           "(vous pourrez la trouver sur un atlas par exemple)."));
+    QCOMPARE(boxes[0].title, Information);
+    QVERIFY(child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(chooser->height() - collapsed, twips(7005 - 4440));
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("LIEU DE NAISSANCE  -  Utilisateur"));
+    QCOMPARE(chooser->y(), centredTop(chooser));
+    QCOMPARE(chooser->focusWidget(), box(chooser, QStringLiteral("Text1"))->editor());
+
+    box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
+    click(chooser, QStringLiteral("Command5"));
+    QVERIFY(!child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(chooser->height(), collapsed);
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("LIEU DE NAISSANCE"));
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), QStringLiteral("Hameau"));
+    click(chooser, QStringLiteral("Command2"));
+    QCOMPARE(box(chooser, QStringLiteral("Text1"))->text(), QStringLiteral("Hameau"));
+
+    // Every activation closes the panel; its entries stay.
+    world.study()->showForm();
+    chooser->showForm();
+    settle();
+    QVERIFY(!child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(box(chooser, QStringLiteral("Text1"))->text(), QStringLiteral("Hameau"));
+}
+
+void PlaceChooserTest::saveAnswers_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("storedIn");
+    QTest::addColumn<QString>("tableAfter");
+    QTest::newRow("Yes: the current table") << int(AnswerYes) << "Belgique" << "Belgique";
+    QTest::newRow("No: the user table, which the list then shows") << int(AnswerNo) << "Utilisateur" << "Utilisateur";
+    QTest::newRow("Cancel: nothing stored") << int(AnswerCancel) << "" << "Belgique";
+}
+
+void PlaceChooserTest::saveAnswers()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, storedIn);
+    QFETCH(QString, tableAfter);
+    PlaceWorld world;
+    PlaceWorld::setRemembered(QStringLiteral("Belgique"), QString());
+    PlaceChooser *chooser = world.showCountries();
+    click(chooser, QStringLiteral("Command2"));
+    box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
+    box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("130"));
+    world.sandbox.dialogs.clear();
+    world.sandbox.dialogs.queueAnswer(answer);
+    click(chooser, QStringLiteral("Command7"));
+
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Attention, cette ville va être ajoutée dans le pays sélectionné. "
+                                           "Voulez vous continuer?"));
+    QCOMPARE(boxes[0].style, int(MsgInformationYesNoCancel));
+    QCOMPARE(boxes[0].title, QStringLiteral("Attention !"));
+    for (const QString &table : {QStringLiteral("Belgique"), QStringLiteral("Utilisateur")})
+        QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), table).contains(QStringLiteral("Hameau")),
+                 table == storedIn);
+    QVERIFY(!child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(chooser->y(), centredTop(chooser));
+    QCOMPARE(chooser->Text7()->text(), tableAfter);
+    QCOMPARE(data(chooser)->recordSource(), tableAfter);
+    if (!storedIn.isEmpty()) {
+        QVERIFY(data(chooser)->rowCount() > 0);
+        QCOMPARE(data(chooser)->value(data(chooser)->rowCount() - 1, QStringLiteral("ville")),
+                 QStringLiteral("Hameau"));
+    }
+    if (answer == AnswerNo) {
+        auto *list = child<ListBox>(chooser, QStringLiteral("List1"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Utilisateur"));
+        QCOMPARE(chooser->windowTitle(), QStringLiteral("LIEU DE NAISSANCE  -  Utilisateur"));
+    }
+    // The entries stay for the next opening of the panel.
+    QCOMPARE(box(chooser, QStringLiteral("Text1"))->text(), QStringLiteral("Hameau"));
+    QVERIFY(world.writes.isEmpty());
+}
+
+void PlaceChooserTest::saveRefusals_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("message");
+    const QString exists = QStringLiteral("Cette ville existe déjà");
+    const QString empty = QStringLiteral("Un champ n'a pas été rempli");
+    QTest::newRow("a place of that name in the country") << int(AnswerYes) << "Paris" << "17" << exists;
+    QTest::newRow("the same name in another case") << int(AnswerYes) << "PARIS" << "17" << exists;
+    QTest::newRow("empty number") << int(AnswerYes) << "Hameau" << "" << empty;
+    QTest::newRow("empty name") << int(AnswerYes) << "" << "17" << empty;
+    QTest::newRow("empty name, user table") << int(AnswerNo) << "" << "17" << empty;
+    QTest::newRow("a place of that name in the user table") << int(AnswerNo) << "Déjà là" << "17" << exists;
+}
+
+void PlaceChooserTest::saveRefusals()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, name);
+    QFETCH(QString, number);
+    QFETCH(QString, message);
+    PlaceWorld world;
+    QVERIFY(!places::addPlace(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur"), QStringLiteral("Déjà là"),
+                              QStringLiteral("17")));
+    PlaceChooser *chooser = world.showCountries();
+    const QStringList franceBefore = PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("France"));
+    const QStringList userBefore = PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur"));
+    click(chooser, QStringLiteral("Command2"));
+    box(chooser, QStringLiteral("Text1"))->setText(name);
+    box(chooser, QStringLiteral("Text2"))->setText(number);
+    world.sandbox.dialogs.clear();
+    world.sandbox.dialogs.queueAnswer(answer);
+    click(chooser, QStringLiteral("Command7"));
+
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text, message);
+    QCOMPARE(boxes[1].style, int(MsgWarning));
+    QCOMPARE(boxes[1].title, Erreur);
+    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("France")), franceBefore);
+    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur")), userBefore);
+    // The panel closes all the same, and the list keeps its table.
+    QVERIFY(!child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
+}
+
+void PlaceChooserTest::saveFailureIsReported()
+{
+    PlaceWorld world;
+    PlaceChooser *chooser = world.showCountries();
+    click(chooser, QStringLiteral("Command2"));
+    box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
+    box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("17"));
+    QVERIFY(QFile::remove(world.sandbox.file(QStringLiteral("villes.mdb"))));
+    world.sandbox.dialogs.clear();
+    world.sandbox.dialogs.queueAnswer(AnswerYes);
+    click(chooser, QStringLiteral("Command7"));
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QVERIFY(boxes.size() >= 2);
+    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Le lieu n'a pas pu être enregistré dans la liste « France ».")),
+             qPrintable(boxes[1].text));
+    QCOMPARE(boxes[1].title, Erreur);
+    QCOMPARE(boxes[1].style, int(MsgWarning));
+    QVERIFY(!Forms::hasEnded());
+}
+
+void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()
+{
+    PlaceWorld world(false);
+    PlaceChooser *chooser = world.countries();
+    QVERIFY(world.sandbox.dialogs.boxes().isEmpty());
+    world.study()->showForm();
+    chooser->showForm();
+    settle();
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Le fichier des lieux « villes.mdb » est introuvable")),
+             qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].title, Erreur);
+    QVERIFY(!chooser->isVisible());
+    QCOMPARE(Forms::active(), world.study());
+    QVERIFY(!Forms::hasEnded());
+
+    // Once the file is there, the next request shows the places.
+    QString error;
+    QVERIFY(createVillesDatabase(world.sandbox.file(QStringLiteral("villes.mdb")), placeDataFolder(), true, &error));
+    world.sandbox.dialogs.clear();
+    chooser->showForm();
+    settle();
+    QVERIFY(world.sandbox.dialogs.boxes().isEmpty());
+    QCOMPARE(data(chooser)->rowCount(), FrancePlaces.size());
+    QVERIFY(listEntries(chooser, QStringLiteral("List1")).contains(QStringLiteral("Utilisateur")));
+}
+
+void PlaceChooserTest::unreadableTableFallsBackToFranceAndSaysSo()
+{
+    PlaceWorld world;
+    {
+        // A table the place database lists but that cannot be read as a place table.
+        db::Error error;
+        db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+        QVERIFY(database.connection()
+                    .exec(QStringLiteral("CREATE TABLE \"Atlantide\" (ville TEXT PRIMARY KEY, nombre TEXT) WITHOUT ROWID"))
+                    .lastError()
+                    .type()
+                == QSqlError::NoError);
+    }
+    PlaceWorld::setRemembered(QStringLiteral("Atlantide"), QString());
+    PlaceChooser *chooser = world.showCountries();
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral(
+                 "La liste « Atlantide » n'a pas pu être ouverte. La liste « France » est affichée à la place.")),
+             qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].title, Erreur);
+    QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
+    QCOMPARE(data(chooser)->recordSource(), QStringLiteral("France"));
+    QCOMPARE(listEntries(chooser, QStringLiteral("List2")), QStringList{QStringLiteral("France")});
+}
+
+void PlaceChooserTest::missingFranceIsReported()
+{
+    PlaceWorld world;
+    {
+        db::Error error;
+        db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+        QVERIFY(database.connection().exec(QStringLiteral("DROP TABLE \"France\"")).lastError().type()
+                == QSqlError::NoError);
+    }
+    PlaceWorld::setRemembered(QStringLiteral("Atlantide"), QString());
+    PlaceChooser *chooser = world.showCountries();
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("La liste « France » n'a pas pu être ouverte.")),
+             qPrintable(boxes[0].text));
+    QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
+    QVERIFY(chooser->isVisible());
+}
+
+void PlaceChooserTest::hoverCursorOnButtonsButSave()
+{
+    PlaceWorld world;
+    QPixmap cursor(32, 32);
+    cursor.fill(Qt::red);
+    QVERIFY(cursor.save(world.sandbox.file(QStringLiteral("main.ico")), "PNG"));
+    PlaceChooser *chooser = world.showCountries();
+    click(chooser, QStringLiteral("Command2"));
+    const auto hover = [chooser](const QString &name) {
+        QWidget *button = child<QWidget>(chooser, name);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &move);
+        return button->cursor().shape();
+    };
+    for (const QString &name : {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command4"),
+                                QStringLiteral("Command5"), QStringLiteral("Command6")})
+        QCOMPARE(hover(name), Qt::BitmapCursor);
+    QCOMPARE(hover(QStringLiteral("Command7")), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(PlaceChooserTest)
+#include "tst_places_chooser.moc"

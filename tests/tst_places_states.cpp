@@ -1,0 +1,291 @@
+// The U.S.-state place chooser: shown by the country chooser on "USA", the
+// hand-over and its remembered state, going back to the countries, and
+// places made from a West longitude and saved into a state or the user table.
+
+#include "tst_places_world.h"
+
+#include "places/core/PlaceStore.h"
+
+#include <QGroupBox>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+const QString Erreur = QStringLiteral("Erreur");
+const QString AddToState = QStringLiteral(
+    "Attention, cette ville va être ajoutée dans l'état sélectionné. Voulez vous continuer? "
+    "(Si vous répondez NON, cette elle sera ajoutée à la liste Utilisateur)");
+} // namespace
+
+class StatePlaceChooserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void okHandsOverAndRemembersState();
+    void everyActivationReturnsToRequestedState();
+    void backToCountriesShowsFrance();
+    void calculationCountsWest_data();
+    void calculationCountsWest();
+    void returnButtonHandsOverAndClosesBothChoosers();
+    void saveAnswers_data();
+    void saveAnswers();
+    void saveRefusals_data();
+    void saveRefusals();
+    void missingStateDatabaseIsReportedWhenAskedFor();
+
+private:
+    // The country chooser on "USA" with the state chooser shown on a state.
+    static StatePlaceChooser *showStates(PlaceWorld &world, const QString &state)
+    {
+        PlaceWorld::setRemembered(QStringLiteral("USA"), state);
+        world.showCountries();
+        return world.states();
+    }
+};
+
+void StatePlaceChooserTest::okHandsOverAndRemembersState()
+{
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QString());
+    clickLabel(states, QStringLiteral("Label6"));
+    QVERIFY(child<QWidget>(states, QStringLiteral("List1"))->isVisible());
+    QCOMPARE(listEntries(states, QStringLiteral("List1")),
+             (QStringList{QStringLiteral("Alabama"), QStringLiteral("Alaska"), QStringLiteral("New York")}));
+    child<ListBox>(states, QStringLiteral("List1"))->setListIndex(2);
+    QCOMPARE(states->windowTitle(), QStringLiteral("U.S.A  -  New York"));
+    QCOMPARE(box(states, QStringLiteral("Text8"))->text(), QStringLiteral("New York"));
+    QCOMPARE(data(states)->recordSource(), QStringLiteral("New York"));
+    // Buffalo, 78.9° West: band 16 of the West table.
+    QCOMPARE(box(states, QStringLiteral("txtlieu"))->text(), QStringLiteral("Buffalo"));
+    world.writes.clear();
+    click(states, QStringLiteral("Command1"));
+    QCOMPARE(world.writes, (QStringList{QStringLiteral("txtnumlieu=130"), QStringLiteral("txtlieu=Buffalo")}));
+    QVERIFY(!states->isVisible());
+    QVERIFY(!Forms::isLoaded<PlaceChooser>());
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("USA"));
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table2")), QStringLiteral("New York"));
+
+    // The next opening comes back to that state.
+    world.showCountries();
+    QCOMPARE(listEntries(world.states(), QStringLiteral("List2")), QStringList{QStringLiteral("New York")});
+}
+
+void StatePlaceChooserTest::everyActivationReturnsToRequestedState()
+{
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    clickLabel(states, QStringLiteral("Label6"));
+    child<ListBox>(states, QStringLiteral("List1"))->setListIndex(0);
+    click(states, QStringLiteral("Command2"));
+    QVERIFY(child<QGroupBox>(states, QStringLiteral("Frame2"))->isVisible());
+
+    world.study()->showForm();
+    QVERIFY(listEntries(states, QStringLiteral("List2")).isEmpty());
+    states->showForm();
+    settle();
+    QCOMPARE(states->windowTitle(), QStringLiteral("U.S.A"));
+    QCOMPARE(listEntries(states, QStringLiteral("List2")), QStringList{QStringLiteral("Alaska")});
+    QCOMPARE(data(states)->recordSource(), QStringLiteral("Alaska"));
+    QVERIFY(!child<QWidget>(states, QStringLiteral("List1"))->isVisible());
+    QVERIFY(!child<QGroupBox>(states, QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(states->y(), centredTop(states, twips(330)));
+}
+
+void StatePlaceChooserTest::backToCountriesShowsFrance()
+{
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    click(states, QStringLiteral("Command3"));
+    auto *countries = Forms::get<PlaceChooser>();
+    QVERIFY(!states->isVisible());
+    QVERIFY(countries->isVisible());
+    QCOMPARE(countries->Text11()->text(), QStringLiteral("1"));
+    QCOMPARE(countries->Text7()->text(), QStringLiteral("France"));
+    QCOMPARE(data(countries)->recordSource(), QStringLiteral("France"));
+    // The remembered state is kept, and France stays until the chooser unloads.
+    QCOMPARE(countries->Text9()->text(), QStringLiteral("Alaska"));
+    countries->selectTable(QStringLiteral("Belgique"));
+    world.study()->showForm();
+    countries->showForm();
+    settle();
+    QCOMPARE(data(countries)->recordSource(), QStringLiteral("France"));
+}
+
+void StatePlaceChooserTest::calculationCountsWest_data()
+{
+    QTest::addColumn<QString>("degrees");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("77° 2': band 16") << "77" << "2" << "130" << false;
+    QTest::newRow("0° 3300': band 11") << "0" << "3300" << "20" << false;
+    QTest::newRow("180° 30' refused") << "180" << "30" << "" << true;
+    QTest::newRow("0° 0': no band empties the number") << "0" << "0" << "" << false;
+}
+
+void StatePlaceChooserTest::calculationCountsWest()
+{
+    QFETCH(QString, degrees);
+    QFETCH(QString, minutes);
+    QFETCH(QString, number);
+    QFETCH(bool, refused);
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alabama"));
+    click(states, QStringLiteral("Command2"));
+    QCOMPARE(states->windowTitle(), QStringLiteral("U.S.A  -  Utilisateur"));
+    QCOMPARE(states->y(), centredTop(states));
+    QVERIFY(child<OptionButton>(states, QStringLiteral("Option2"))->isChecked());
+    QVERIFY(!states->findChild<QWidget *>(QStringLiteral("Option1")));
+    box(states, QStringLiteral("Text2"))->setText(QStringLiteral("999"));
+    box(states, QStringLiteral("Text3"))->setText(degrees);
+    box(states, QStringLiteral("Text4"))->setText(minutes);
+    world.sandbox.dialogs.clear();
+    click(states, QStringLiteral("Command6"));
+    QCOMPARE(box(states, QStringLiteral("Text2"))->text(), number);
+    // This window's number box is not mirrored into the grid's boxes: they
+    // keep Birmingham's number (86.8° West, band 18).
+    QCOMPARE(box(states, QStringLiteral("txtnum"))->text(), QStringLiteral("47"));
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(boxes[0].text, QStringLiteral("Vous ne pouvez pas entrer une valeur supérieure à 180°"));
+        QCOMPARE(boxes[0].title, Erreur);
+        QCOMPARE(box(states, QStringLiteral("Text3"))->text(), QString());
+        QCOMPARE(box(states, QStringLiteral("Text4"))->text(), QString());
+    }
+}
+
+void StatePlaceChooserTest::returnButtonHandsOverAndClosesBothChoosers()
+{
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    click(states, QStringLiteral("Command2"));
+    world.sandbox.dialogs.clear();
+    click(states, QStringLiteral("Command4"));
+    QCOMPARE(world.sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(world.sandbox.dialogs.boxes()[0].text, QStringLiteral("Vous devez entrer le lieu."));
+    box(states, QStringLiteral("Text1"))->setText(QStringLiteral("Trailhead"));
+    box(states, QStringLiteral("Text2"))->setText(QStringLiteral("130"));
+    click(states, QStringLiteral("Command4"));
+    QCOMPARE(world.writes, (QStringList{QStringLiteral("txtnumlieu=130"), QStringLiteral("txtlieu=Trailhead")}));
+    QVERIFY(!states->isVisible());
+    QVERIFY(!Forms::isLoaded<PlaceChooser>());
+    // The remembered state is the one the chooser held, not updated here.
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table2")), QStringLiteral("Alaska"));
+    QVERIFY(!PlaceWorld::storedNames(QStringLiteral("usa.mdb"), QStringLiteral("Alaska")).contains("Trailhead"));
+}
+
+void StatePlaceChooserTest::saveAnswers_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("Yes: the current state") << int(AnswerYes) << "usa.mdb" << "Alaska";
+    QTest::newRow("No: the user table") << int(AnswerNo) << "villes.mdb" << "Utilisateur";
+    QTest::newRow("Cancel: nothing stored") << int(AnswerCancel) << "" << "";
+}
+
+void StatePlaceChooserTest::saveAnswers()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, file);
+    QFETCH(QString, table);
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    click(states, QStringLiteral("Command2"));
+    box(states, QStringLiteral("Text1"))->setText(QStringLiteral("Trailhead"));
+    box(states, QStringLiteral("Text2"))->setText(QStringLiteral("45"));
+    world.sandbox.dialogs.clear();
+    world.sandbox.dialogs.queueAnswer(answer);
+    click(states, QStringLiteral("Command7"));
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, AddToState);
+    QCOMPARE(boxes[0].text.size(), 157);
+    QCOMPARE(boxes[0].style, int(MsgInformationYesNoCancel));
+    QCOMPARE(boxes[0].title, QStringLiteral("Attention !"));
+
+    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("usa.mdb"), QStringLiteral("Alaska")).contains("Trailhead"),
+             table == QLatin1String("Alaska"));
+    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur")).contains("Trailhead"),
+             table == QLatin1String("Utilisateur"));
+    QVERIFY(!child<QGroupBox>(states, QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(states->windowTitle(), QStringLiteral("U.S.A  -  Utilisateur"));
+    if (answer == AnswerYes)
+        QCOMPARE(data(states)->value(data(states)->rowCount() - 1, QStringLiteral("ville")), QStringLiteral("Trailhead"));
+    if (answer == AnswerNo) {
+        QVERIFY(!states->isVisible());
+        auto *countries = Forms::get<PlaceChooser>();
+        QCOMPARE(child<ListBox>(countries, QStringLiteral("List1"))->currentItem()->text(),
+                 QStringLiteral("Utilisateur"));
+        // Back at the country chooser, which shows the user table with the new place.
+        QCOMPARE(Forms::active(), countries);
+        QCOMPARE(countries->Text7()->text(), QStringLiteral("Utilisateur"));
+        QVERIFY(data(countries)->value(0, QStringLiteral("ville")) == QStringLiteral("Trailhead"));
+    } else {
+        QVERIFY(states->isVisible());
+    }
+    QVERIFY(world.writes.isEmpty());
+}
+
+void StatePlaceChooserTest::saveRefusals_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a place of that name in the state") << int(AnswerYes) << "Anchorage" << "45" << "Cette ville existe déjà";
+    QTest::newRow("empty number") << int(AnswerYes) << "Trailhead" << "" << "Un champ n'a pas été rempli";
+    QTest::newRow("a place of that name in the user table") << int(AnswerNo) << "Déjà là" << "45" << "Cette ville existe déjà";
+}
+
+void StatePlaceChooserTest::saveRefusals()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, name);
+    QFETCH(QString, number);
+    QFETCH(QString, message);
+    PlaceWorld world;
+    QVERIFY(!places::addPlace(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur"), QStringLiteral("Déjà là"),
+                              QStringLiteral("17")));
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    const QStringList before = PlaceWorld::storedNames(QStringLiteral("usa.mdb"), QStringLiteral("Alaska"));
+    click(states, QStringLiteral("Command2"));
+    box(states, QStringLiteral("Text1"))->setText(name);
+    box(states, QStringLiteral("Text2"))->setText(number);
+    world.sandbox.dialogs.clear();
+    world.sandbox.dialogs.queueAnswer(answer);
+    click(states, QStringLiteral("Command7"));
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text, message);
+    QCOMPARE(boxes[1].title, Erreur);
+    QCOMPARE(boxes[1].style, int(MsgWarning));
+    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("usa.mdb"), QStringLiteral("Alaska")), before);
+    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur")),
+             QStringList{QStringLiteral("Déjà là")});
+    // After a refused save into the user table the window hides all the same,
+    // and the country chooser keeps its table.
+    QCOMPARE(states->isVisible(), answer != AnswerNo);
+    QCOMPARE(Forms::get<PlaceChooser>()->Text7()->text(), QStringLiteral("USA"));
+}
+
+void StatePlaceChooserTest::missingStateDatabaseIsReportedWhenAskedFor()
+{
+    PlaceWorld world;
+    QVERIFY(QFile::remove(world.sandbox.file(QStringLiteral("usa.mdb"))));
+    PlaceWorld::setRemembered(QStringLiteral("USA"), QStringLiteral("Alaska"));
+    PlaceChooser *countries = world.showCountries();
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Le fichier des lieux « usa.mdb » est introuvable")),
+             qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].title, Erreur);
+    QVERIFY(!world.states()->isVisible());
+    QVERIFY(countries->isVisible());
+    QVERIFY(!Forms::hasEnded());
+}
+
+QTEST_MAIN(StatePlaceChooserTest)
+#include "tst_places_states.moc"
