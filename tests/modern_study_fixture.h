@@ -2,6 +2,7 @@
 
 // What the modern study tests share: the window opened in a sandbox, the boxes
 // by name, typing, the focus, and the record of message boxes as text.
+#include "PlaceDatabases.h"
 #include "TestSupport.h"
 
 #include "app/HomeScreen.h"
@@ -12,10 +13,20 @@
 #include "study/modern/ModernStudyWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QtTest>
 
 namespace orv::test {
+
+// Small place databases in the sandbox, from the project's fixture gazetteer.
+inline void makePlaceDatabases(Sandbox &sandbox)
+{
+    const QString data = QDir(qEnvironmentVariable("ORV_SOURCE_DIR")).filePath(QStringLiteral("data/places"));
+    QString error;
+    QVERIFY2(createVillesDatabase(sandbox.file(QStringLiteral("villes.mdb")), data, true, &error), qPrintable(error));
+    QVERIFY2(createUsaDatabase(sandbox.file(QStringLiteral("usa.mdb")), data, true, &error), qPrintable(error));
+}
 
 // Starts as the program does, with the home screen, then opens the window
 // from the home screen's right-hand tree. What the windows loaded with it

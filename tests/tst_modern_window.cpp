@@ -7,6 +7,7 @@
 #include "interpretation/InterpretationWindow.h"
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
+#include "platform/DataControl.h"
 #include "platform/HelpViewer.h"
 #include "study/modern/ModernStudyList.h"
 
@@ -288,6 +289,7 @@ private slots:
         QFETCH(bool, chooserShown);
         QFETCH(QString, day);
         Sandbox sandbox;
+        makePlaceDatabases(sandbox);
         ModernStudyWindow *w = openModernWindow(sandbox);
         const QStringList names = {"txtjour", "txtmois", "txtan", "txtheur", "txtmin"};
         for (int i = 0; i < names.size(); ++i)
@@ -306,6 +308,7 @@ private slots:
     void placeHandOverMovesTheFocusToTheIncarnationButton()
     {
         Sandbox sandbox;
+        makePlaceDatabases(sandbox);
         ModernStudyWindow *w = openModernWindow(sandbox);
         w->setText(QStringLiteral("txtnumincarn"), QStringLiteral("4666"));
         focusOn(w->box(QStringLiteral("txtnom")));
@@ -357,6 +360,42 @@ private slots:
         w->setText(QStringLiteral("txtnumincarn"), incarnation);
         settle();
         QCOMPARE(focusName(), focus);
+    }
+
+    void choosingAPlaceInTheChooserHandsItOver()
+    {
+        Sandbox sandbox;
+        makePlaceDatabases(sandbox);
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        enterStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"), QStringLiteral("14"), QStringLiteral("07"),
+                   QStringLiteral("1985"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("0"),
+                   QString());
+        click(w, QStringLiteral("Command8"));
+        auto *chooser = Forms::get<PlaceChooser>();
+        QVERIFY(chooser->isVisible());
+        auto *data = chooser->findChild<DataControl *>(QStringLiteral("Data1"));
+        int paris = -1;
+        for (int r = 0; r < data->rowCount(); ++r) {
+            if (data->value(r, QStringLiteral("ville")) == QLatin1String("Paris"))
+                paris = r;
+        }
+        QVERIFY(paris >= 0);
+        data->setCurrentRow(paris);
+        const QString number = data->currentValue(QStringLiteral("nombre"));
+        QVERIFY(!number.isEmpty());
+        // The number arrives before the name; the name hands the focus to the incarnation button.
+        QStringList writes;
+        for (TextBox *b : {w->txtnumlieu(), w->txtlieu()})
+            connect(b, &TextBox::changed, b, [&writes, b] { writes << b->objectName() + QLatin1Char('=') + b->text(); });
+        QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        settle();
+        QCOMPARE(writes, QStringList({"txtnumlieu=" + number, "txtlieu=Paris"}));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->button(QStringLiteral("Command3"))));
+        QVERIFY(!Forms::isLoaded<PlaceChooser>() || !Forms::get<PlaceChooser>()->isVisible());
+
+        click(w, QStringLiteral("Command3"));
+        QCOMPARE(w->text(QStringLiteral("txtnumlieu")), number);
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QString::number(4654 + number.toInt()));
     }
 
     void incarnationButtonComputesTheWorkedExample()
