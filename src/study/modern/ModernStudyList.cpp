@@ -1,5 +1,6 @@
 #include "study/modern/ModernStudyList.h"
 
+#include "platform/Pictures.h"
 #include "study/modern/ModernStudyWindow.h"
 #include "study/modern/core/ModernStudyRecord.h"
 
@@ -44,6 +45,8 @@ StudyListWindow::Design modernListDesign()
 ModernStudyList::ModernStudyList()
     : StudyListWindow(modernListDesign())
 {
+    // The same icon as the modern study window's.
+    setWindowIcon(QIcon(Pictures::windowIcon()));
 }
 
 } // namespace orv
