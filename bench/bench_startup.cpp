@@ -3,6 +3,7 @@
 // two kinds alternate, and the medians are compared.
 #include "app/Application.h"
 #include "platform/Form.h"
+#include "platform/Shell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,6 +55,8 @@ int child(int argc, char **argv, bool bare)
     }
     ShownProbe probe{QStringLiteral("Form1")};
     app.installEventFilter(&probe);
+    // As installed: the program's folder is the run folder.
+    orv::setProgramFolder(QStringLiteral(ORV_RUN_DIR));
     orv::Forms::setEndHandler([] { std::_Exit(2); });
     if (!orv::startUp())
         return 2;

@@ -14,10 +14,8 @@ bool startUp()
     QApplication::setApplicationDisplayName(QStringLiteral("ORVANDEL"));
     // Closing the last visible window is no way out: only the quit question ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The designs' faces resolve to free faces; Olva draws the letters even
-    // before the font installer has put it in the user's fonts.
+    // The designs' faces resolve to free faces.
     installFontSubstitutes();
-    registerOlva();
     // The home screen's load step shows the notice or the home screen itself.
     Forms::load<HomeScreen>();
     return !Forms::hasEnded();

@@ -25,6 +25,10 @@ void installFontSubstitutes()
 
 QFont designFont(const QString &family, double points, bool bold)
 {
+    // The Hebrew-letter face is made known only when a window first asks for
+    // it: looking it up reads every installed font, too slow for start-up.
+    if (family == QLatin1String("Olva"))
+        registerOlva();
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -33,11 +37,17 @@ QFont designFont(const QString &family, double points, bool bold)
 
 void registerOlva()
 {
-    if (QFontDatabase::families().contains(QStringLiteral("Olva")))
+    // Once known, the face stays known for the run.
+    static bool known = false;
+    if (known)
         return;
+    if (QFontDatabase::families().contains(QStringLiteral("Olva"))) {
+        known = true;
+        return;
+    }
     const QString file = programFolder() + QStringLiteral("/fonts/Olva.ttf");
     if (QFile::exists(file))
-        QFontDatabase::addApplicationFont(file);
+        known = QFontDatabase::addApplicationFont(file) >= 0;
 }
 
 } // namespace orv

@@ -1,5 +1,7 @@
 #include "platform/Pictures.h"
 
+#include "platform/Shell.h"
+
 #include "platform/Fonts.h"
 
 #include <QFontMetrics>
@@ -229,9 +231,7 @@ void paintFrame(QPainter &p, const QRectF &outer, double thickness, const QColor
     p.restore();
 }
 
-} // namespace
-
-QPixmap homeScreen()
+QPixmap paintHomeScreen()
 {
     QImage img = parchmentImage(QSize(520, 420), 7);
     QPainter p(&img);
@@ -267,7 +267,7 @@ QPixmap homeScreen()
     return QPixmap::fromImage(img);
 }
 
-QPixmap aboutPicture()
+QPixmap paintAboutPicture()
 {
     QImage img = parchmentImage(QSize(359, 159), 11);
     QPainter p(&img);
@@ -287,16 +287,61 @@ QPixmap aboutPicture()
     return QPixmap::fromImage(img);
 }
 
+QPixmap paintParchment()
+{
+    return QPixmap::fromImage(parchmentImage(QSize(500, 400), 3));
+}
+
+// A stored picture from the program's folder, or painted when the file is
+// missing or unreadable; kept for the rest of the run either way.
+QPixmap stored(Stored which)
+{
+    const QString name = storedFileName(which);
+    const QString key = QStringLiteral("orvandel/") + name;
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    if (!picture.load(programFolder() + QStringLiteral("/pictures/") + name))
+        picture = paint(which);
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+} // namespace
+
+QString storedFileName(Stored which)
+{
+    switch (which) {
+    case Stored::HomeScreen: return QStringLiteral("accueil.png");
+    case Stored::AboutPicture: return QStringLiteral("apropos.png");
+    case Stored::Parchment: return QStringLiteral("parchemin.png");
+    }
+    return QString();
+}
+
+QPixmap paint(Stored which)
+{
+    switch (which) {
+    case Stored::HomeScreen: return paintHomeScreen();
+    case Stored::AboutPicture: return paintAboutPicture();
+    case Stored::Parchment: return paintParchment();
+    }
+    return QPixmap();
+}
+
+QPixmap homeScreen()
+{
+    return stored(Stored::HomeScreen);
+}
+
+QPixmap aboutPicture()
+{
+    return stored(Stored::AboutPicture);
+}
+
 QPixmap parchment()
 {
-    // Every opening of a study window lays it again: painted once per run.
-    const QString key = QStringLiteral("orvandel/parchment");
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap::fromImage(parchmentImage(QSize(500, 400), 3));
-        QPixmapCache::insert(key, picture);
-    }
-    return picture;
+    return stored(Stored::Parchment);
 }
 
 QPixmap crimsonFrame(QSize size)

@@ -29,8 +29,8 @@ TextBox *makeLetterBox(QWidget *parent, const QString &name, int left, int top, 
 
 void setHebrewFace(TextBox *box)
 {
-    QFont font = box->font();
-    font.setFamily(HebrewFace);
+    QFont font = designFont(HebrewFace, box->font().pointSizeF(), box->font().bold());
+    font.setItalic(box->font().italic());
     box->setTextFont(font);
 }
 

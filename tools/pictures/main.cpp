@@ -1,6 +1,7 @@
-// Writes the cursor "main.ico" and the window icon "mirasol4.ico" that the
-// windows load by bare name from the current folder.
-//   orvandel-pictures FOLDER             the two icons into FOLDER
+// Writes the cursor "main.ico" and the window icon "mirasol4.ico", which the
+// windows load by bare name from the current folder, and the stored pictures
+// (pictures/*.png) that the windows read from the program's folder.
+//   orvandel-pictures FOLDER             the icons and pictures into FOLDER
 //   orvandel-pictures --preview FOLDER   every picture as PNG, for a look
 
 #include "platform/Pictures.h"
@@ -65,7 +66,17 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir dir(args[0]);
-    const bool ok = writeIcon(orv::Pictures::cursorImage(), dir.filePath(QStringLiteral("main.ico")))
+    bool ok = writeIcon(orv::Pictures::cursorImage(), dir.filePath(QStringLiteral("main.ico")))
         && writeIcon(orv::Pictures::windowIcon(), dir.filePath(QStringLiteral("mirasol4.ico")));
+    // The windows' large pictures, read at start-up instead of being painted.
+    using orv::Pictures::Stored;
+    dir.mkpath(QStringLiteral("pictures"));
+    for (Stored which : {Stored::HomeScreen, Stored::AboutPicture, Stored::Parchment}) {
+        const QString file = dir.filePath(QStringLiteral("pictures/") + orv::Pictures::storedFileName(which));
+        if (!orv::Pictures::paint(which).save(file, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            ok = false;
+        }
+    }
     return ok ? 0 : 1;
 }
