@@ -124,9 +124,9 @@ void ModernStudyWindow::placeNameChanged()
     QPushButton *incarnation = button(QStringLiteral("Command3"));
     if (!incarnation->isEnabled())
         return;
-    // The place arrives from a chooser window: taking the focus makes this
-    // window the active one again.
-    if (isVisible() && Forms::active() != this) {
+    // A place handed over from a chooser window: taking the focus makes this
+    // window the active one again. Clearing the place activates nothing.
+    if (!text(QStringLiteral("txtlieu")).isEmpty() && isVisible() && Forms::active() != this) {
         activateWindow();
         Forms::activate(this);
     }
