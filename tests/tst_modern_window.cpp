@@ -92,6 +92,23 @@ private slots:
         QCOMPARE(w->button(QStringLiteral("Command8"))->text(), QStringLiteral("   Sélectionner            un lieu "));
     }
 
+    void tabOrderFollowsTheEntriesThenTheButtons()
+    {
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        QStringList stops{focusName()};
+        for (int i = 0; i < 16; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+            stops << focusName();
+        }
+        // Hidden first names and the disabled place box are passed over.
+        QCOMPARE(stops, QStringList({"txtnom", "txtprénom(0)", "txtjour", "txtmois", "txtan", "txtheur", "txtmin",
+                                     "Command8", "Command3", "Command5", "Command4", "Command2", "Command7",
+                                     "Command6", "txtorv1", "txtorv2", "txtorv3"}));
+        QVERIFY(sandbox.dialogs.entries.isEmpty());
+    }
+
     void opensAndWorksWithoutThePlaceDatabases()
     {
         Sandbox sandbox; // neither "villes.mdb" nor "usa.mdb" here
