@@ -3,7 +3,7 @@
 // of the full "villes.mdb", and on "USA" through to the largest state of
 // "usa.mdb". Databases are built from the gazetteer in a temporary folder.
 //
-//   bench_place_chooser [source folder]   (default: ORV_SOURCE_DIR or the current folder)
+//   bench_place_chooser [source folder]   (default: ORV_SOURCE_DIR, else the source tree it was built from)
 
 #include "PlaceDatabases.h"
 
@@ -111,7 +111,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QString source = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("ORV_SOURCE_DIR");
     if (source.isEmpty())
-        source = QDir::currentPath();
+        source = QStringLiteral(ORV_SOURCE_DIR);
     const QString dataDir = QDir(source).filePath(QStringLiteral("data/places"));
 
     QTemporaryDir folder;

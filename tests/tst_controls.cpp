@@ -114,6 +114,27 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
+    void hiddenValueBoxKeepsTheSemanticsAndGetsAnEditorWhenShown()
+    {
+        QWidget w;
+        TextBox *value = TextBox::hiddenValue(&w, "Text20");
+        int changes = 0;
+        connect(value, &TextBox::changed, [&] { ++changes; });
+        value->setText("0");
+        value->setText("0");
+        QCOMPARE(changes, 1);
+        QVERIFY(!value->isVisible() && !value->isReadOnly());
+        QVERIFY(!w.findChild<QLineEdit *>("Text20#editor"));
+        value->show();
+        auto *editor = w.findChild<QLineEdit *>("Text20#editor");
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("0"));
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, "1");
+        QCOMPARE(value->text(), QStringLiteral("01"));
+        QCOMPARE(changes, 2);
+    }
+
     void programSelectionRunsClickSteps()
     {
         QWidget w;

@@ -69,11 +69,9 @@ HomeScreen::HomeScreen()
     connect(findChild<ClickLabel *>(QStringLiteral("Label5")), &ClickLabel::clicked, this,
             [this] { requestClose(); });
 
-    m_text8 = new TextBox(this, QStringLiteral("Text8"));
-    m_text8->hide();
-    m_text20 = new TextBox(this, QStringLiteral("Text20"));
+    m_text8 = TextBox::hiddenValue(this, QStringLiteral("Text8"));
+    m_text20 = TextBox::hiddenValue(this, QStringLiteral("Text20"));
     m_text20->setText(QStringLiteral("0"));
-    m_text20->hide();
 }
 
 void HomeScreen::loadStep()

@@ -10,6 +10,10 @@
 
 namespace orv {
 
+namespace {
+const QColor Grey(0xE0, 0xE0, 0xE0);
+} // namespace
+
 QString WordPadNotice::noticeText()
 {
     static const char *const lines[] = {
@@ -35,11 +39,16 @@ WordPadNotice::WordPadNotice()
     setWindowIcon(Pictures::windowIcon());
     setFixedSize(twips(7470), twips(3120));
     setAutoFillBackground(true);
-    const QColor grey(0xE0, 0xE0, 0xE0);
     QPalette p = palette();
-    p.setColor(QPalette::Window, grey);
+    p.setColor(QPalette::Window, Grey);
     setPalette(p);
+}
 
+void WordPadNotice::buildControls()
+{
+    if (m_text1)
+        return;
+    const QColor grey = Grey;
     m_text1 = new TextBox(this, QStringLiteral("Text1"), true);
     m_text1->setGeometry(twipsRect(0, 0, 7455, 2175));
     m_text1->setBackground(grey);
@@ -86,6 +95,13 @@ WordPadNotice::WordPadNotice()
     });
 }
 
+void WordPadNotice::setVisible(bool visible)
+{
+    if (visible)
+        buildControls();
+    Form::setVisible(visible);
+}
+
 void WordPadNotice::loadStep()
 {
     centre();
@@ -93,6 +109,7 @@ void WordPadNotice::loadStep()
 
 void WordPadNotice::activateStep()
 {
+    buildControls();
     m_check1->setFocus();
 }
 

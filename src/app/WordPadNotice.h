@@ -20,10 +20,17 @@ public:
 
     static QString noticeText();
 
+    void setVisible(bool visible) override;
+
 private:
-    TextBox *m_text1;
-    QCheckBox *m_check1;
-    TextBox *m_text2;
+    // The controls are made when the notice is first shown: in most runs it is
+    // unloaded unseen at start-up, and its text box alone would cost more
+    // than the rest of start-up.
+    void buildControls();
+
+    TextBox *m_text1 = nullptr;
+    QCheckBox *m_check1 = nullptr;
+    TextBox *m_text2 = nullptr;
 };
 
 } // namespace orv

@@ -17,12 +17,39 @@ QString arrayName(const QString &name, int index)
 
 TextBox::TextBox(QWidget *parent, const QString &name, bool multiLine)
     : QWidget(parent)
+    , m_multiLine(multiLine)
 {
     setObjectName(name);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    setFocusPolicy(Qt::StrongFocus);
+    createEditor();
+}
+
+TextBox *TextBox::hiddenValue(QWidget *parent, const QString &name)
+{
+    // No editor until the box is ever shown: the first text editor of a run
+    // loads the font database, which a window whose visible parts show no
+    // text need not wait for.
+    auto *box = new TextBox(parent, name, false, nullptr);
+    box->hide();
+    return box;
+}
+
+TextBox::TextBox(QWidget *parent, const QString &name, bool multiLine, std::nullptr_t)
+    : QWidget(parent)
+    , m_multiLine(multiLine)
+{
+    setObjectName(name);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextBox::createEditor()
+{
     QWidget *inner = nullptr;
-    if (multiLine) {
+    if (m_multiLine) {
         m_multi = new QTextEdit(this);
         m_multi->setAcceptRichText(false);
         m_multi->setTabChangesFocus(true);
@@ -38,15 +65,25 @@ TextBox::TextBox(QWidget *parent, const QString &name, bool multiLine)
         connect(m_line, &QLineEdit::textChanged, this, &TextBox::editorEdited);
         inner = m_line;
     }
-    inner->setObjectName(name + QStringLiteral("#editor"));
+    inner->setObjectName(objectName() + QStringLiteral("#editor"));
     inner->installEventFilter(this);
-    layout->addWidget(inner);
+    layout()->addWidget(inner);
     setFocusProxy(inner);
-    setFocusPolicy(Qt::StrongFocus);
+    if (!m_text.isEmpty())
+        showText();
+}
+
+void TextBox::setVisible(bool visible)
+{
+    if (visible && !m_line && !m_multi)
+        createEditor();
+    QWidget::setVisible(visible);
 }
 
 QWidget *TextBox::editor() const
 {
+    if (!m_line && !m_multi)
+        const_cast<TextBox *>(this)->createEditor();
     return m_line ? static_cast<QWidget *>(m_line) : static_cast<QWidget *>(m_multi);
 }
 
@@ -61,6 +98,8 @@ void TextBox::setText(const QString &text)
 
 void TextBox::showText()
 {
+    if (!m_line && !m_multi)
+        return;
     const QSignalBlocker block(editor());
     if (m_line) {
         m_line->setText(m_text);
@@ -100,6 +139,7 @@ void TextBox::editorEdited()
 
 void TextBox::setReadOnly(bool readOnly)
 {
+    editor(); // a hidden value box gets its editor when its look is set
     if (m_line)
         m_line->setReadOnly(readOnly);
     else
@@ -108,11 +148,14 @@ void TextBox::setReadOnly(bool readOnly)
 
 bool TextBox::isReadOnly() const
 {
+    if (!m_line && !m_multi)
+        return false;
     return m_line ? m_line->isReadOnly() : m_multi->isReadOnly();
 }
 
 void TextBox::setAlignment(Qt::Alignment alignment)
 {
+    editor();
     if (m_line) {
         m_line->setAlignment(alignment);
     } else {

@@ -23,6 +23,8 @@ class TextBox : public QWidget {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent, const QString &name, bool multiLine = false);
+    // A hidden box that serves as a window's working value.
+    static TextBox *hiddenValue(QWidget *parent, const QString &name);
 
     QString text() const { return m_text; }
     void setText(const QString &text);
@@ -34,7 +36,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setBackground(const QColor &colour);
     void setTextFont(const QFont &font);
-    bool isMultiLine() const { return m_multi != nullptr; }
+    bool isMultiLine() const { return m_multiLine; }
+    void setVisible(bool visible) override;
     // The inner editor, which holds the keyboard focus for the box.
     QWidget *editor() const;
 
@@ -47,11 +50,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    TextBox(QWidget *parent, const QString &name, bool multiLine, std::nullptr_t);
+    void createEditor();
     void editorEdited();
     void showText();
 
     QLineEdit *m_line = nullptr;
     QTextEdit *m_multi = nullptr;
+    bool m_multiLine = false;
     QString m_text;
     int m_maxLength = 0;
     bool m_pressed = false;

@@ -4,6 +4,8 @@
 
 #include "platform/Fonts.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
@@ -292,6 +294,31 @@ QPixmap paintParchment()
     return QPixmap::fromImage(parchmentImage(QSize(500, 400), 3));
 }
 
+// The stored pictures are raw pixels behind a small header: decoding a PNG
+// of the home screen takes longer than the rest of start-up.
+const QByteArray RawMagic("ORVPIC1\n");
+
+bool readRaw(const QString &file, QImage *image)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream data(&in);
+    QByteArray magic(RawMagic.size(), '\0');
+    quint32 width = 0, height = 0;
+    if (data.readRawData(magic.data(), magic.size()) != magic.size() || magic != RawMagic)
+        return false;
+    data >> width >> height;
+    if (data.status() != QDataStream::Ok || width == 0 || height == 0 || width > 4096 || height > 4096)
+        return false;
+    QImage img(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    const qsizetype bytes = img.sizeInBytes();
+    if (data.readRawData(reinterpret_cast<char *>(img.bits()), int(bytes)) != bytes)
+        return false;
+    *image = img;
+    return true;
+}
+
 // A stored picture from the program's folder, or painted when the file is
 // missing or unreadable; kept for the rest of the run either way.
 QPixmap stored(Stored which)
@@ -301,7 +328,10 @@ QPixmap stored(Stored which)
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    if (!picture.load(programFolder() + QStringLiteral("/pictures/") + name))
+    QImage image;
+    if (readRaw(programFolder() + QStringLiteral("/pictures/") + name, &image))
+        picture = QPixmap::fromImage(image);
+    else
         picture = paint(which);
     QPixmapCache::insert(key, picture);
     return picture;
@@ -312,11 +342,24 @@ QPixmap stored(Stored which)
 QString storedFileName(Stored which)
 {
     switch (which) {
-    case Stored::HomeScreen: return QStringLiteral("accueil.png");
-    case Stored::AboutPicture: return QStringLiteral("apropos.png");
-    case Stored::Parchment: return QStringLiteral("parchemin.png");
+    case Stored::HomeScreen: return QStringLiteral("accueil.img");
+    case Stored::AboutPicture: return QStringLiteral("apropos.img");
+    case Stored::Parchment: return QStringLiteral("parchemin.img");
     }
     return QString();
+}
+
+bool writeStored(Stored which, const QString &file)
+{
+    const QImage img = paint(which).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream data(&out);
+    data.writeRawData(RawMagic.constData(), int(RawMagic.size()));
+    data << quint32(img.width()) << quint32(img.height());
+    data.writeRawData(reinterpret_cast<const char *>(img.constBits()), int(img.sizeInBytes()));
+    return data.status() == QDataStream::Ok && out.flush();
 }
 
 QPixmap paint(Stored which)

@@ -5,14 +5,16 @@
 
 // The program's pictures, painted in code. The large ones that windows show
 // as they open are painted at build time into the program's folder
-// ("pictures/*.png") and read from there, since painting them would cost more
+// ("pictures/*.img", raw pixels) and read from there, since painting them would cost more
 // than the rest of start-up; without the file they are painted on first use.
 namespace orv::Pictures {
 
 enum class Stored { HomeScreen, AboutPicture, Parchment };
 QString storedFileName(Stored which);
-// Paints a stored picture afresh (the build writes the files with it).
+// Paints a stored picture afresh.
 QPixmap paint(Stored which);
+// Paints a stored picture into its file (the build does it).
+bool writeStored(Stored which, const QString &file);
 
 // The home screen, 520 x 420: title, prompt, the two trees and the two oval
 // buttons, placed under the home screen's four click areas.

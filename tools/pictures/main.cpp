@@ -1,6 +1,6 @@
 // Writes the cursor "main.ico" and the window icon "mirasol4.ico", which the
 // windows load by bare name from the current folder, and the stored pictures
-// (pictures/*.png) that the windows read from the program's folder.
+// (pictures/*.img) that the windows read from the program's folder.
 //   orvandel-pictures FOLDER             the icons and pictures into FOLDER
 //   orvandel-pictures --preview FOLDER   every picture as PNG, for a look
 
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     dir.mkpath(QStringLiteral("pictures"));
     for (Stored which : {Stored::HomeScreen, Stored::AboutPicture, Stored::Parchment}) {
         const QString file = dir.filePath(QStringLiteral("pictures/") + orv::Pictures::storedFileName(which));
-        if (!orv::Pictures::paint(which).save(file, "PNG")) {
+        if (!orv::Pictures::writeStored(which, file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             ok = false;
         }
