@@ -3,8 +3,10 @@
 #include "app/HomeScreen.h"
 #include "platform/Fonts.h"
 #include "platform/Form.h"
+#include "platform/Pictures.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace orv {
 
@@ -16,6 +18,8 @@ bool startUp()
     QApplication::setQuitOnLastWindowClosed(false);
     // The designs' faces resolve to free faces.
     installFontSubstitutes();
+    // Every window carries the program's icon unless it has its own.
+    QApplication::setWindowIcon(QIcon(Pictures::windowIcon()));
     // The home screen's load step shows the notice or the home screen itself.
     Forms::load<HomeScreen>();
     return !Forms::hasEnded();
