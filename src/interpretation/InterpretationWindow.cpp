@@ -1,6 +1,7 @@
 #include "interpretation/InterpretationWindow.h"
 
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/HoverCursor.h"
 #include "study/StudyWindowParts.h"
 
@@ -148,13 +149,22 @@ void InterpretationWindow::police()
 }
 
 // The two interpretation documents are written from the channel texts of the
-// interpretation databases, which come with the channel readings.
+// interpretation databases, which come with the channel readings; until then
+// the commands say so rather than doing nothing.
+static void documentsNotAvailable()
+{
+    msgBox(QStringLiteral("Les documents d'interprétation ne sont pas encore disponibles dans cette version."),
+           MsgInformation, QStringLiteral("INFORMATION"));
+}
+
 void InterpretationWindow::treeOfLifeClicked()
 {
+    documentsNotAvailable();
 }
 
 void InterpretationWindow::matterTreeClicked()
 {
+    documentsNotAvailable();
 }
 
 TextBox *InterpretationWindow::txtnom3() const { return m_nom3; }
