@@ -65,6 +65,7 @@ private slots:
     void failedSaveIsReportedAndStoresNothing();
     void reopenWritesDatesBeforeNumbers();
     void cancelKeepsTheStudyWindow();
+    void enterPressesFocusedButtonElseOk();
     void deleteAsksAndRemovesTheRow();
     void deleteLastStudyLeavesEmptyList();
     void emptyListDoesNoHarm();
@@ -225,6 +226,37 @@ void AlbamStoreTest::cancelKeepsTheStudyWindow()
     QCOMPARE(text(w, "txtnom"), QString());
     click(w, "Command4");
     QCOMPARE(list->data()->currentRow(), 1);
+}
+
+void AlbamStoreTest::enterPressesFocusedButtonElseOk()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
+    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
+
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    QCOMPARE(list->focusWidget(), static_cast<QWidget *>(button(list, "Command1")));
+    list->data()->setCurrentRow(1);
+
+    // On "Annuler", Enter presses "Annuler".
+    button(list, "Command2")->setFocus();
+    QTest::keyClick(button(list, "Command2"), Qt::Key_Return);
+    settle();
+    QVERIFY(!list->isVisible());
+    QCOMPARE(text(w, "txtnom"), QString());
+
+    // In the grid, Enter presses "OK", the default button.
+    click(w, "Command4");
+    list->grid()->setFocus();
+    QTest::keyClick(list->grid(), Qt::Key_Enter);
+    settle();
+    QVERIFY(!list->isVisible());
+    QCOMPARE(text(w, "txtnom"), QString("MARTIN"));
+    QCOMPARE(text(w, "txtnumincarn"), QString("2784"));
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
 }
 
 void AlbamStoreTest::deleteAsksAndRemovesTheRow()

@@ -7,6 +7,7 @@
 #include "study/StudyWindowParts.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace orv {
 
@@ -90,6 +91,19 @@ void StudyListWindow::loadStep()
                    .arg(m_design.database),
                MsgWarning, QStringLiteral("ERREUR"));
     }
+}
+
+// "OK" is the window's default button: Enter anywhere in the list presses it,
+// unless another button has the focus, which Enter then presses. Qt gives
+// default buttons this behaviour in dialogs only.
+void StudyListWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    (focused && focused->isEnabled() ? focused : m_ok)->click();
 }
 
 void StudyListWindow::okClicked()
