@@ -85,10 +85,12 @@ void StudyListWindow::loadStep()
     db::Error error;
     if (!m_data->refresh(&error)) {
         // The list stays usable and empty; the study window goes on without it.
-        msgBox(QStringLiteral("La liste des études ne peut pas être lue : la base « %1 » n'a pas pu être "
-                              "ouverte. Vous pouvez continuer l'étude, mais les études enregistrées ne "
-                              "seront pas affichées.")
-                   .arg(m_design.database),
+        const QString cause = error.code == db::MissingTable
+                                  ? QStringLiteral("la base « %1 » ne contient pas la table des études")
+                                  : QStringLiteral("la base « %1 » n'a pas pu être ouverte");
+        msgBox(QStringLiteral("La liste des études ne peut pas être lue : %1. Vous pouvez continuer l'étude, "
+                              "mais les études enregistrées ne seront pas affichées.")
+                   .arg(cause.arg(m_design.database)),
                MsgWarning, QStringLiteral("ERREUR"));
     }
 }
