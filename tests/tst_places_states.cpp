@@ -23,6 +23,7 @@ class StatePlaceChooserTest : public QObject {
 
 private slots:
     void okHandsOverAndRemembersState();
+    void okAfterCountriesClosedRemembersState();
     void everyActivationReturnsToRequestedState();
     void backToCountriesShowsFrance();
     void calculationCountsWest_data();
@@ -32,6 +33,7 @@ private slots:
     void saveAnswers();
     void saveRefusals_data();
     void saveRefusals();
+    void countriesShownAgainAfterUserSaveAreReset();
     void missingStateDatabaseIsReportedWhenAskedFor();
 
 private:
@@ -69,6 +71,27 @@ void StatePlaceChooserTest::okHandsOverAndRemembersState()
     // The next opening comes back to that state.
     world.showCountries();
     QCOMPARE(listEntries(world.states(), QStringLiteral("List2")), QStringList{QStringLiteral("New York")});
+}
+
+void StatePlaceChooserTest::okAfterCountriesClosedRemembersState()
+{
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    // The user closes the country chooser with its close box, then picks a
+    // place in the state chooser still open.
+    Forms::get<PlaceChooser>()->close();
+    settle();
+    QVERIFY(!Forms::isLoaded<PlaceChooser>());
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("USA"));
+    states->showForm();
+    settle();
+    clickLabel(states, QStringLiteral("Label6"));
+    child<ListBox>(states, QStringLiteral("List1"))->setListIndex(2);
+    click(states, QStringLiteral("Command1"));
+    QCOMPARE(world.writes, (QStringList{QStringLiteral("txtnumlieu=130"), QStringLiteral("txtlieu=Buffalo")}));
+    QVERIFY(!Forms::isLoaded<PlaceChooser>());
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("USA"));
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table2")), QStringLiteral("New York"));
 }
 
 void StatePlaceChooserTest::everyActivationReturnsToRequestedState()
@@ -269,6 +292,33 @@ void StatePlaceChooserTest::saveRefusals()
     // and the country chooser keeps its table.
     QCOMPARE(states->isVisible(), answer != AnswerNo);
     QCOMPARE(Forms::get<PlaceChooser>()->Text7()->text(), QStringLiteral("USA"));
+}
+
+void StatePlaceChooserTest::countriesShownAgainAfterUserSaveAreReset()
+{
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    auto *countries = Forms::get<PlaceChooser>();
+    // The user went to the study window and came back to the state chooser,
+    // so hiding it after the save brings the study window forward.
+    world.study()->showForm();
+    states->showForm();
+    settle();
+    click(states, QStringLiteral("Command2"));
+    box(states, QStringLiteral("Text1"))->setText(QStringLiteral("Trailhead"));
+    box(states, QStringLiteral("Text2"))->setText(QStringLiteral("45"));
+    world.sandbox.dialogs.queueAnswer(AnswerNo);
+    click(states, QStringLiteral("Command7"));
+    QCOMPARE(countries->Text7()->text(), QStringLiteral("Utilisateur"));
+    QVERIFY(!states->isVisible());
+
+    // The place button shows the country chooser: its activation resets it to
+    // the remembered country, which opens the state chooser again.
+    countries->showForm();
+    settle();
+    QCOMPARE(countries->Text7()->text(), QStringLiteral("USA"));
+    QCOMPARE(data(countries)->recordSource(), QStringLiteral("USA"));
+    QVERIFY(states->isVisible());
 }
 
 void StatePlaceChooserTest::missingStateDatabaseIsReportedWhenAskedFor()
