@@ -7,6 +7,8 @@
 #include "places/core/PlaceStore.h"
 
 #include <QGroupBox>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace orv;
 using namespace orv::test;
@@ -34,6 +36,8 @@ private slots:
     void saveRefusals_data();
     void saveRefusals();
     void countriesShownAgainAfterUserSaveAreReset();
+    void saveFailureIsReported_data();
+    void saveFailureIsReported();
     void missingStateDatabaseIsReportedWhenAskedFor();
 
 private:
@@ -319,6 +323,45 @@ void StatePlaceChooserTest::countriesShownAgainAfterUserSaveAreReset()
     QCOMPARE(countries->Text7()->text(), QStringLiteral("USA"));
     QCOMPARE(data(countries)->recordSource(), QStringLiteral("USA"));
     QVERIFY(states->isVisible());
+}
+
+void StatePlaceChooserTest::saveFailureIsReported_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("Yes: the state table") << int(AnswerYes) << "usa.mdb" << "Alaska";
+    QTest::newRow("No: the user table") << int(AnswerNo) << "villes.mdb" << "Utilisateur";
+}
+
+void StatePlaceChooserTest::saveFailureIsReported()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, file);
+    QFETCH(QString, table);
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    click(states, QStringLiteral("Command2"));
+    box(states, QStringLiteral("Text1"))->setText(QStringLiteral("Trailhead"));
+    box(states, QStringLiteral("Text2"))->setText(QStringLiteral("45"));
+    {
+        // The table is gone from the file since the window showed it.
+        db::Error error;
+        db::Database database = db::Database::open(file, &error);
+        QVERIFY(database.connection().exec(QStringLiteral("DROP TABLE \"%1\"").arg(table)).lastError().type()
+                == QSqlError::NoError);
+    }
+    world.sandbox.dialogs.clear();
+    world.sandbox.dialogs.queueAnswer(answer);
+    click(states, QStringLiteral("Command7"));
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Le lieu n'a pas pu être enregistré dans la liste « %1 ».").arg(table)),
+             qPrintable(boxes[1].text));
+    QCOMPARE(boxes[1].title, Erreur);
+    QCOMPARE(boxes[1].style, int(MsgWarning));
+    QVERIFY(!child<QGroupBox>(states, QStringLiteral("Frame2"))->isVisible());
+    QVERIFY(!Forms::hasEnded());
 }
 
 void StatePlaceChooserTest::missingStateDatabaseIsReportedWhenAskedFor()
