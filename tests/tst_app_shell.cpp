@@ -3,10 +3,14 @@
 #include "app/MethodsNote.h"
 #include "app/WordPadNotice.h"
 #include "platform/Controls.h"
+#include "platform/Pictures.h"
+#include "study/albam/AlbamStudyWindow.h"
 #include "platform/core/Settings.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace orv;
@@ -26,6 +30,15 @@ template <class T> T *child(QWidget *w, const QString &name)
     if (!c)
         qFatal("no control %s", qPrintable(name));
     return c;
+}
+
+// Moves the mouse over a control and gives back the cursor it then shows.
+Qt::CursorShape hover(QWidget *control)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &move);
+    return control->cursor().shape();
 }
 } // namespace
 
@@ -167,6 +180,121 @@ private slots:
         QVERIFY(Forms::find<HomeScreen>()->isVisible());
     }
 
+    void clickAreasLieOverTheirPartsOfThePicture_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("left tree") << "Label1" << QRect(24, 96, 133, 253);
+        QTest::newRow("right tree") << "Label2" << QRect(360, 112, 137, 241);
+        QTest::newRow("Méthodes") << "Label4" << QRect(208, 264, 112, 62);
+        QTest::newRow("Quitter") << "Label5" << QRect(216, 344, 97, 57);
+    }
+    void clickAreasLieOverTheirPartsOfThePicture()
+    {
+        QFETCH(QString, area);
+        QFETCH(QRect, pixels);
+        test::Sandbox sandbox;
+        setSettings("1", "1");
+        HomeScreen *home = Forms::get<HomeScreen>();
+        QCOMPARE(home->size(), QSize(510, 421));
+        // The framed picture overflows the window on the left, the right and the bottom.
+        auto *picture = child<QWidget>(home, "Picture1");
+        QCOMPARE(picture->geometry(), QRect(-8, 0, 524, 424));
+        auto *image = child<QLabel>(home, "Picture1#image");
+        QCOMPARE(image->size(), QSize(520, 420));
+        QCOMPARE(image->mapTo(home, QPoint(0, 0)), QPoint(-6, 2));
+        auto *label = child<ClickLabel>(home, area);
+        const QPoint fromImage = label->mapTo(home, QPoint(0, 0)) - image->mapTo(home, QPoint(0, 0));
+        QCOMPARE(QRect(fromImage, label->size()), pixels);
+        QVERIFY(label->text().isEmpty());
+    }
+
+    void shellWindowsUseTheirDesignFaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("points");
+        QTest::newRow("methods note text") << "Form2/Label2" << 8.25;
+        QTest::newRow("methods note button") << "Form2/Command1" << 8.25;
+        QTest::newRow("about box version") << "Form5/Label5" << 8.25;
+        QTest::newRow("notice text") << "Form24/Text1#editor" << 9.75;
+        QTest::newRow("notice check box caption") << "Form24/Check1#caption" << 8.25;
+    }
+    void shellWindowsUseTheirDesignFaces()
+    {
+        QFETCH(QString, control);
+        QFETCH(double, points);
+        test::Sandbox sandbox;
+        setSettings(QString(), "1");
+        Forms::load<HomeScreen>();
+        const QString window = control.section('/', 0, 0);
+        QWidget *form = window == "Form2" ? static_cast<QWidget *>(Forms::get<MethodsNote>())
+                        : window == "Form5" ? static_cast<QWidget *>(Forms::get<AboutBox>())
+                                            : static_cast<QWidget *>(Forms::get<WordPadNotice>());
+        const QFont font = child<QWidget>(form, control.section('/', 1))->font();
+        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(font.pointSizeF(), points);
+        QVERIFY(!font.bold());
+    }
+
+    void hoverCursorOnTheClickAreasTheOkButtonAndTheNoticeText()
+    {
+        test::Sandbox sandbox;
+        setSettings(QString(), "1");
+        Forms::load<HomeScreen>();
+        HomeScreen *home = Forms::find<HomeScreen>();
+        WordPadNotice *notice = Forms::get<WordPadNotice>();
+        auto *text = child<TextBox>(notice, "Text1");
+        QWidget *textArea = static_cast<QTextEdit *>(text->editor())->viewport();
+        // Without "main.ico" in the current folder the standard cursor stays.
+        QVERIFY(hover(child<ClickLabel>(home, "Label1")) != Qt::BitmapCursor);
+        QVERIFY(Pictures::cursorImage().save(sandbox.file("main.ico"), "PNG"));
+        for (const char *area : {"Label1", "Label2", "Label4", "Label5"})
+            QCOMPARE(hover(child<ClickLabel>(home, area)), Qt::BitmapCursor);
+        QCOMPARE(hover(child<QPushButton>(Forms::get<MethodsNote>(), "Command1")), Qt::BitmapCursor);
+        QCOMPARE(hover(textArea), Qt::BitmapCursor);
+        QCOMPARE(hover(child<QCheckBox>(notice, "Check1")), Qt::ArrowCursor);
+        QCOMPARE(hover(child<QLabel>(Forms::get<AboutBox>(), "apropo")), Qt::ArrowCursor);
+    }
+
+    void closingAStudyWindowRepeatsTheFontsTest()
+    {
+        test::Sandbox sandbox;
+        setSettings("1", "1");
+        HomeScreen *home = Forms::get<HomeScreen>();
+        QTest::mouseClick(child<ClickLabel>(home, "Label1"), Qt::LeftButton);
+        AlbamStudyWindow *study = Forms::find<AlbamStudyWindow>();
+        QVERIFY(study && study->isVisible());
+        QVERIFY(!home->isVisible());
+        QVERIFY(!sandbox.ended);
+        Settings::save("Mirasole", "util", "polices", "0");
+        study->close();
+        test::settle();
+        QVERIFY(sandbox.ended);
+        QCOMPARE(sandbox.shell.started, QStringList({programFolder() + "/polices"}));
+    }
+
+    void installerStartsInTheProgramsCurrentFolder()
+    {
+        test::Sandbox sandbox;
+        // A stand-in installer that notes the folder it was started in.
+        const QString installer = sandbox.file("program/polices");
+        const QString note = sandbox.file("started-in");
+        QFile script(installer);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\npwd > '%1'\n").arg(note).toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        QDir(sandbox.path()).mkpath("elsewhere");
+        QDir::setCurrent(sandbox.file("elsewhere"));
+        DesktopShell shell;
+        QVERIFY(shell.startProgram(installer));
+        QTRY_VERIFY(QFile::exists(note) && QFile(note).size() > 0);
+        QFile written(note);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QDir(QString::fromLocal8Bit(written.readAll().trimmed())).canonicalPath(),
+                 QDir(sandbox.file("elsewhere")).canonicalPath());
+    }
+
     void quitQuestion_data()
     {
         QTest::addColumn<int>("answer");
@@ -220,6 +348,10 @@ private slots:
         about->showForm();
         QCOMPARE(about->windowTitle(), QStringLiteral("A propos de ORVANDEL"));
         QCOMPARE(child<QLabel>(about, "Label5")->text(), QStringLiteral("Version 2.4.02"));
+        // The picture box paints its grey ground around the drawing.
+        const QImage shown = about->grab().toImage();
+        QCOMPARE(shown.pixelColor(about->width() - 10, about->height() - 10),
+                 child<QLabel>(about, "apropo")->palette().color(QPalette::Window));
         const QPoint place = about->pos();
         // A click on a label does nothing; one on the picture hides the box.
         QTest::mouseClick(child<QLabel>(about, "Label5"), Qt::LeftButton);
@@ -227,7 +359,10 @@ private slots:
         QVERIFY(about->isVisible());
         QTest::mouseClick(child<QLabel>(about, "apropo"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!about->isVisible());
+        // Each activation empties the second label.
+        child<QLabel>(about, "Label6")->setText("texte");
         about->showForm();
+        QCOMPARE(child<QLabel>(about, "Label6")->text(), QString());
         QCOMPARE(about->pos(), place);
         QCOMPARE(child<QLabel>(about, "apropo")->geometry(), about->rect());
     }

@@ -2,6 +2,9 @@
 #include "TestSupport.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace orv;
@@ -133,6 +136,74 @@ private slots:
         QTest::keyClicks(editor, "1");
         QCOMPARE(value->text(), QStringLiteral("01"));
         QCOMPARE(changes, 2);
+    }
+
+    void messageBoxesShowTheIconAndButtonsOfTheirStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("icon");
+        // Each button with the answer it gives; the first is the default one.
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("escapeAnswer");
+        QTest::newRow("0 OK") << 0 << int(QMessageBox::NoIcon) << QStringList{"OK"} << QList<int>{AnswerOk}
+                              << int(AnswerOk);
+        QTest::newRow("36 question Yes No") << 36 << int(QMessageBox::Question) << QStringList{"Oui", "Non"}
+                                            << QList<int>{AnswerYes, AnswerNo} << int(AnswerNo);
+        QTest::newRow("48 warning OK") << 48 << int(QMessageBox::Warning) << QStringList{"OK"}
+                                       << QList<int>{AnswerOk} << int(AnswerOk);
+        QTest::newRow("49 warning OK Cancel") << 49 << int(QMessageBox::Warning) << QStringList{"OK", "Annuler"}
+                                              << QList<int>{AnswerOk, AnswerCancel} << int(AnswerCancel);
+        QTest::newRow("64 information OK") << 64 << int(QMessageBox::Information) << QStringList{"OK"}
+                                           << QList<int>{AnswerOk} << int(AnswerOk);
+        QTest::newRow("67 information Yes No Cancel")
+            << 67 << int(QMessageBox::Information) << QStringList{"Oui", "Non", "Annuler"}
+            << QList<int>{AnswerYes, AnswerNo, AnswerCancel} << int(AnswerCancel);
+    }
+    void messageBoxesShowTheIconAndButtonsOfTheirStyle()
+    {
+        QFETCH(int, style);
+        QFETCH(int, icon);
+        QFETCH(QStringList, buttons);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, escapeAnswer);
+        WidgetDialogs dialogs;
+        // Each button in turn, then the Escape key.
+        for (int press = 0; press <= buttons.size(); ++press) {
+            int shownIcon = -1;
+            QStringList shownButtons;
+            QString title, text, defaultButton;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                shownIcon = box->icon();
+                title = box->windowTitle();
+                text = box->text();
+                QAbstractButton *toPress = nullptr;
+                for (QAbstractButton *b : box->buttons()) {
+                    shownButtons << b->text();
+                    if (press < buttons.size() && b->text() == buttons.at(press))
+                        toPress = b;
+                }
+                if (box->defaultButton())
+                    defaultButton = box->defaultButton()->text();
+                if (toPress)
+                    toPress->click();
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
+            });
+            const int answer = dialogs.messageBox(QStringLiteral("Texte\u00A0?"), style, QStringLiteral("Titre"));
+            QCOMPARE(shownIcon, icon);
+            shownButtons.sort();
+            QStringList expected = buttons;
+            expected.sort();
+            QCOMPARE(shownButtons, expected);
+            QCOMPARE(defaultButton, buttons.first());
+            QCOMPARE(title, QStringLiteral("Titre"));
+            QCOMPARE(text, QStringLiteral("Texte\u00A0?"));
+            QCOMPARE(answer, press < buttons.size() ? answers.at(press) : escapeAnswer);
+        }
     }
 
     void programSelectionRunsClickSteps()

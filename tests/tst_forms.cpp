@@ -67,6 +67,24 @@ private slots:
         QVERIFY(g_log.isEmpty());
     }
 
+    void unloadingTheActiveWindowActivatesTheOneUsedBefore()
+    {
+        test::Sandbox sandbox;
+        Forms::get<A>()->showForm();
+        Forms::get<B>()->showForm();
+        g_log.clear();
+        Forms::unload<B>();
+        // The unloaded window gets no deactivation step.
+        QCOMPARE(g_log, QStringList({"unload2", "activate1"}));
+        QCOMPARE(Forms::active(), Forms::find<A>());
+        g_log.clear();
+        // Unloading a window that is not the active one changes nothing else.
+        Forms::get<B>();
+        g_log.clear();
+        Forms::unload<B>();
+        QCOMPARE(g_log, QStringList({"unload2"}));
+    }
+
     void messageBoxesAndOtherProgramsDoNotActivate()
     {
         test::Sandbox sandbox;

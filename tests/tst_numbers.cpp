@@ -31,6 +31,11 @@ private slots:
         QTest::newRow("second point stops") << "1.2.3" << 1.2;
         QTest::newRow("sign alone") << "-" << 0.0;
         QTest::newRow("blanks only") << "   " << 0.0;
+        QTest::newRow("too small reads zero") << "1e-400" << 0.0;
+        QTest::newRow("too small after many zeros") << "0.0001e-320" << 0.0;
+        QTest::newRow("many digits, small exponent") << "123456e-330" << 0.0;
+        QTest::newRow("too large reads infinity") << "1e400" << qInf();
+        QTest::newRow("too large negative") << "-25e399" << -qInf();
     }
     void leadingReading()
     {

@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/Pictures.h"
 
 #include <QResizeEvent>
@@ -15,9 +16,13 @@ AboutBox::AboutBox()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(twips(7350), twips(4110));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     m_picture = new ClickLabel(this, QStringLiteral("apropo"));
+    // Unlike the click labels it is made from, the picture box paints its own
+    // grey ground around the drawing.
     m_picture->setAttribute(Qt::WA_TranslucentBackground, false);
+    m_picture->setAttribute(Qt::WA_NoSystemBackground, false);
     m_picture->setAutoFillBackground(true);
     m_picture->setPixmap(Pictures::aboutPicture());
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "app/MethodsNote.h"
 
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/HoverCursor.h"
 
 namespace orv {
@@ -10,6 +11,7 @@ MethodsNote::MethodsNote()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(twips(3825), twips(2580));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
@@ -24,8 +26,6 @@ MethodsNote::MethodsNote()
                              QStringLiteral("La méthode Moderne, plus complète, et donc plus précise, tient compte du "
                                             "nom, de la date de naissance, et du lieu de naissance."));
     label2->setGeometry(twipsRect(240, 960, 3375, 855));
-    for (QLabel *l : {label1, label2})
-        l->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     installHoverCursor(ok);
     connect(ok, &QPushButton::clicked, this, [this] { hideForm(); });
 }

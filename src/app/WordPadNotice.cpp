@@ -2,6 +2,7 @@
 
 #include "app/HomeScreen.h"
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/HoverCursor.h"
 #include "platform/Pictures.h"
 #include "platform/core/Settings.h"
@@ -38,6 +39,7 @@ WordPadNotice::WordPadNotice()
     setWindowTitle(QStringLiteral("INFORMATION"));
     setWindowIcon(Pictures::windowIcon());
     setFixedSize(twips(7470), twips(3120));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Grey);
@@ -52,7 +54,7 @@ void WordPadNotice::buildControls()
     m_text1 = new TextBox(this, QStringLiteral("Text1"), true);
     m_text1->setGeometry(twipsRect(0, 0, 7455, 2175));
     m_text1->setBackground(grey);
-    m_text1->setTextFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    m_text1->setTextFont(designFont(QStringLiteral("MS Sans Serif"), 9.75));
     m_text1->setReadOnly(true);
     m_text1->setText(noticeText());
     installHoverCursor(m_text1->editor());
@@ -70,7 +72,6 @@ void WordPadNotice::buildControls()
                                                   "plus à l'avenir,ou cliquez dans le texte pour faire disparaitre "
                                                   "le message."));
     caption->setWordWrap(true);
-    caption->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     caption->setGeometry(checkArea.adjusted(20, -4, 0, 4));
     connect(caption, &ClickLabel::clicked, m_check1, &QCheckBox::click);
 

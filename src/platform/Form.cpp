@@ -139,11 +139,20 @@ void Forms::unload(Form *form)
     form->m_unloading = true;
     form->unloadStep();
     form->m_loaded = false;
-    const bool wasVisible = form->isVisible();
+    auto &r = registry();
+    const bool wasActive = r.active == form && form->isVisible();
     form->hide();
     forget(form);
-    if (wasVisible)
-        formHidden(form);
+    // An unloaded window is not deactivated; the window used before it, when
+    // still shown, becomes the active window, as the windowing system makes it.
+    if (wasActive && !r.active) {
+        for (const QPointer<Form> &p : r.history) {
+            if (p && p->isVisible()) {
+                activate(p);
+                break;
+            }
+        }
+    }
     // The window may be unloading itself from one of its own handlers.
     form->deleteLater();
 }

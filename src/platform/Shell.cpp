@@ -67,7 +67,10 @@ bool DesktopShell::startProgram(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile() || !info.isExecutable())
         return false;
-    return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+    // The started program keeps this program's current folder, so that the
+    // font installer, which starts this program again, brings it back to the
+    // folder that holds the user's files.
+    return QProcess::startDetached(info.absoluteFilePath(), {}, QDir::currentPath());
 }
 
 bool RecordingShell::openDocument(const QString &path)

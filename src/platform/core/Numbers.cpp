@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -10,6 +11,44 @@ namespace {
 bool skippable(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+// The power of ten of the first significant digit of a number written as
+// [sign]digits[.digits][e[sign]digits]: 2 for "123", -3 for "0.00123e0".
+long long decimalExponent(const QByteArray &number)
+{
+    const int e = number.indexOf('e');
+    const QByteArray mantissa = e < 0 ? number : number.left(e);
+    long long exponent = 0;
+    if (e >= 0) {
+        const QByteArray digits = number.mid(e + 1);
+        const bool minus = digits.startsWith('-');
+        for (char c : digits) {
+            if (c >= '0' && c <= '9')
+                exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
+        }
+        if (minus)
+            exponent = -exponent;
+    }
+    const int point = mantissa.indexOf('.');
+    const QByteArray whole = point < 0 ? mantissa : mantissa.left(point);
+    const QByteArray fraction = point < 0 ? QByteArray() : mantissa.mid(point + 1);
+    long long leading = 0;
+    bool found = false;
+    for (char c : whole) {
+        if (c >= '1' && c <= '9')
+            found = true;
+        if (found && c >= '0' && c <= '9')
+            ++leading;
+    }
+    if (found)
+        return exponent + leading - 1;
+    long long zeros = 0;
+    for (char c : fraction) {
+        if (c != '0')
+            break;
+        ++zeros;
+    }
+    return exponent - zeros - 1;
 }
 } // namespace
 
@@ -76,8 +115,9 @@ double leadingNumber(const QString &text)
     const double value = QByteArray(number).toDouble(&ok);
     if (ok)
         return value;
-    // Out of the double range: the sign of infinity.
-    return number.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+    // Out of the double range: too large reads as infinity, too small as zero.
+    const bool negative = number.startsWith('-');
+    return decimalExponent(number) > 0 ? (negative ? -HUGE_VAL : HUGE_VAL) : (negative ? -0.0 : 0.0);
 }
 
 bool strictNumber(const QString &text, double *value)
