@@ -4,6 +4,8 @@
 #include "study/modern/ModernStudyWindow.h"
 #include "study/modern/core/ModernStudyRecord.h"
 
+#include <QHeaderView>
+
 namespace orv {
 
 namespace {
@@ -47,6 +49,9 @@ ModernStudyList::ModernStudyList()
 {
     // The same icon as the modern study window's.
     setWindowIcon(QIcon(Pictures::windowIcon()));
+    // The column headings of this list are two lines high.
+    QHeaderView *headings = grid()->horizontalHeader();
+    headings->setFixedHeight(headings->sizeHint().height() + headings->fontMetrics().lineSpacing());
 }
 
 } // namespace orv
