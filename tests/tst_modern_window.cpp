@@ -463,6 +463,35 @@ private slots:
         QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("0"));
     }
 
+    void nameNumberCountsEveryCharacterAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("familySum");
+        QTest::addColumn<QString>("firstSum");
+        QTest::newRow("DUPONT Marie") << "DUPONT" << "Marie" << "684" << "145";
+        QTest::newRow("accented capitals keep their value") << "HÉLÈNE" << "François" << "103" << "319";
+        QTest::newRow("Ç counts as ç") << "FRANÇOIS" << "Hélène" << "319" << "103";
+        QTest::newRow("hyphens and blanks count nothing") << "JEAN PIERRE" << " Jean-Pierre " << "335" << "335";
+        QTest::newRow("a name of blanks") << "   " << "Marie" << "0" << "145";
+    }
+    void nameNumberCountsEveryCharacterAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, firstName);
+        QFETCH(QString, familySum);
+        QFETCH(QString, firstSum);
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        enterStudy(w, name, firstName, QStringLiteral("14"), QStringLiteral("07"), QStringLiteral("1985"),
+                   QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12"), QStringLiteral("Paris"));
+        click(w, QStringLiteral("Command3"));
+        QVERIFY(sandbox.dialogs.entries.isEmpty());
+        QCOMPARE(w->text(QStringLiteral("Text9")), familySum);
+        QCOMPARE(w->text(QStringLiteral("Text10")), firstSum);
+        QCOMPARE(w->text(QStringLiteral("txtnumnom")), QString::number(familySum.toInt() + firstSum.toInt()));
+    }
+
     void incarnationButtonRefusesMissingEntries_data()
     {
         QTest::addColumn<QString>("emptied");
