@@ -63,9 +63,10 @@ private slots:
         Sandbox sandbox;
         ModernStudyWindow *w = openModernWindow(sandbox);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(w->pos(), screen.topLeft());
-        QCOMPARE(w->width(), screen.width());
-        QCOMPARE(w->height(), screen.height() - twips(200));
+        // Its outer size, frame included.
+        QCOMPARE(w->frameGeometry().topLeft(), screen.topLeft());
+        QCOMPARE(w->frameGeometry().width(), screen.width());
+        QCOMPARE(w->frameGeometry().height(), screen.height() - twips(200));
         QCOMPARE(w->windowTitle(), QStringLiteral("ORVANDEL - Méthode Moderne"));
         QVERIFY(w->findChild<QRadioButton *>(QStringLiteral("Option1(1)"))->isChecked());
         QVERIFY(!w->findChild<QRadioButton *>(QStringLiteral("Option1(0)"))->isChecked());
