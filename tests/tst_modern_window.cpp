@@ -68,6 +68,10 @@ private slots:
         QCOMPARE(w->frameGeometry().width(), screen.width());
         QCOMPARE(w->frameGeometry().height(), screen.height() - twips(200));
         QCOMPARE(w->windowTitle(), QStringLiteral("ORVANDEL - Méthode Moderne"));
+        // Its own icon, which the study list shares, not the program's.
+        const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(Forms::get<ModernStudyList>()->windowIcon().pixmap(32, 32).toImage(), icon);
+        QVERIFY(icon != Forms::get<HomeScreen>()->windowIcon().pixmap(32, 32).toImage());
         QVERIFY(w->findChild<QRadioButton *>(QStringLiteral("Option1(1)"))->isChecked());
         QVERIFY(!w->findChild<QRadioButton *>(QStringLiteral("Option1(0)"))->isChecked());
         for (int i = 1; i <= 3; ++i) {

@@ -1,6 +1,6 @@
 #include "study/modern/ModernStudyList.h"
 
-#include "platform/Pictures.h"
+#include "study/StudyPictures.h"
 #include "study/modern/ModernStudyWindow.h"
 #include "study/modern/core/ModernStudyRecord.h"
 
@@ -48,7 +48,7 @@ ModernStudyList::ModernStudyList()
     : StudyListWindow(modernListDesign())
 {
     // The same icon as the modern study window's.
-    setWindowIcon(QIcon(Pictures::windowIcon()));
+    setWindowIcon(QIcon(modernStudyIcon()));
     // The column headings of this list are two lines high.
     QHeaderView *headings = grid()->horizontalHeader();
     headings->setFixedHeight(headings->sizeHint().height() + headings->fontMetrics().lineSpacing());
