@@ -434,6 +434,24 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("Command5"));
     }
 
+    void enterPressesTheButtonThatHasTheFocus()
+    {
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        enterStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"), QStringLiteral("14"), QStringLiteral("07"),
+                   QStringLiteral("1985"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12"),
+                   QStringLiteral("Paris"));
+        QCOMPARE(focusName(), QStringLiteral("Command3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4666"));
+        QCOMPARE(focusName(), QStringLiteral("Command5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        settle();
+        QCOMPARE(w->text(QStringLiteral("txtorv1")), QStringLiteral("a"));
+        QVERIFY(sandbox.dialogs.entries.isEmpty());
+    }
+
     void allFirstNamesCountOnlyWithYes()
     {
         Sandbox sandbox;

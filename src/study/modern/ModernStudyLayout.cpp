@@ -250,7 +250,9 @@ void ModernStudyWindow::buildButtons()
         button->setGeometry(rectOf(b.place));
         if (b.largeFont)
             button->setFont(large);
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus, as Space does: the
+        // entries hand the focus on to the next button to press.
+        button->setAutoDefault(true);
         installHoverCursor(button);
         m_buttons.insert(button->objectName(), button);
     }
