@@ -824,6 +824,17 @@ private slots:
                  QStringList({"beep", box(48, Info,
                                           "Vous devez calculer les Orvandel avant de pouvoir enimprimer l'étude!")}));
         QCOMPARE(focusName(), QStringLiteral("txtnom"));
+
+        // With the letters computed, this version says that printing is not available yet.
+        computeDupont(w);
+        click(w, QStringLiteral("Command5"));
+        sandbox.dialogs.clear();
+        menuAction(w, QStringLiteral("fmnuprint"))->trigger();
+        settle();
+        QCOMPARE(dialogRecord(sandbox.dialogs),
+                 QStringList({box(64, QStringLiteral("IMPRESSION"),
+                                  "L'impression de l'étude n'est pas encore disponible dans cette version.")}));
+        QCOMPARE(w->text(QStringLiteral("txtorv1")), QStringLiteral("a"));
     }
 
     void helpMenuOpensTheModernHelpFile()
