@@ -78,15 +78,15 @@ void AlbamLettersTest::refusedIncarnationNumberChangesNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("not computed") << "0" << "Vous devez d'abord calculer le nombre d'incarnation!";
     QTest::newRow("too large") << "1968363"
-                               << "Le nombre d'incarnation est trop grand pour le calcul des Orvandel (au plus 1968362).";
+                               << "Le nombre d'incarnation est trop grand pour le calcul des Orvandel (au plus 1968362 en valeur absolue).";
     QTest::newRow("too small") << "-2000000"
-                               << "Le nombre d'incarnation est trop grand pour le calcul des Orvandel (au plus 1968362).";
+                               << "Le nombre d'incarnation est trop grand pour le calcul des Orvandel (au plus 1968362 en valeur absolue).";
     QTest::newRow("no number") << "12abc"
-                               << "Le nombre d'incarnation n'est pas un nombre : calculez-le de nouveau avec le "
-                                  "bouton NOMBRE D'INCARNATION.";
+                               << "Le nombre d'incarnation n'est pas un nombre : cliquez sur Nouvelle étude, puis "
+                                  "calculez-le de nouveau avec le bouton NOMBRE D'INCARNATION.";
     QTest::newRow("empty") << ""
-                           << "Le nombre d'incarnation n'est pas un nombre : calculez-le de nouveau avec le "
-                              "bouton NOMBRE D'INCARNATION.";
+                           << "Le nombre d'incarnation n'est pas un nombre : cliquez sur Nouvelle étude, puis "
+                              "calculez-le de nouveau avec le bouton NOMBRE D'INCARNATION.";
 }
 
 void AlbamLettersTest::refusedIncarnationNumberChangesNothing()

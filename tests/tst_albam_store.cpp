@@ -38,6 +38,17 @@ QStringList storedStudies()
     return out;
 }
 
+// Leaves "mirasol.mdb" without its study table.
+void dropStudyTable()
+{
+    db::Error error;
+    db::Database database = db::Database::open("mirasol.mdb", &error);
+    QVERIFY(!error);
+    QSqlQuery drop(database.connection());
+    QVERIFY(drop.exec(QString("DROP TABLE \"%1\"").arg(database.resolveTable("études"))));
+    database.close();
+}
+
 void computeStudy(AlbamStudyWindow *w, const StudyEntry &e)
 {
     computeNumbers(w, e);
@@ -65,9 +76,11 @@ private slots:
     void failedSaveIsReportedAndStoresNothing();
     void reopenWritesDatesBeforeNumbers();
     void cancelKeepsTheStudyWindow();
+    void enterPressesFocusedButtonElseOk();
     void deleteAsksAndRemovesTheRow();
     void deleteLastStudyLeavesEmptyList();
     void emptyListDoesNoHarm();
+    void listWithoutDatabaseIsReported_data();
     void listWithoutDatabaseIsReported();
 };
 
@@ -148,12 +161,7 @@ void AlbamStoreTest::failedSaveIsReportedAndStoresNothing()
     Sandbox sandbox;
     if (withDatabase) {
         QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
-        db::Error error;
-        db::Database database = db::Database::open("mirasol.mdb", &error);
-        QVERIFY(!error);
-        QSqlQuery drop(database.connection());
-        QVERIFY(drop.exec(QString("DROP TABLE \"%1\"").arg(database.resolveTable("études"))));
-        database.close();
+        dropStudyTable();
     }
     AlbamStudyWindow *w = openAlbamWindow(sandbox);
     computeStudy(w, {"DURAND", "Léa", "07", "03", "1985"});
@@ -227,6 +235,37 @@ void AlbamStoreTest::cancelKeepsTheStudyWindow()
     QCOMPARE(list->data()->currentRow(), 1);
 }
 
+void AlbamStoreTest::enterPressesFocusedButtonElseOk()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
+    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
+
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    QCOMPARE(list->focusWidget(), static_cast<QWidget *>(button(list, "Command1")));
+    list->data()->setCurrentRow(1);
+
+    // On "Annuler", Enter presses "Annuler".
+    button(list, "Command2")->setFocus();
+    QTest::keyClick(button(list, "Command2"), Qt::Key_Return);
+    settle();
+    QVERIFY(!list->isVisible());
+    QCOMPARE(text(w, "txtnom"), QString());
+
+    // In the grid, Enter presses "OK", the default button.
+    click(w, "Command4");
+    list->grid()->setFocus();
+    QTest::keyClick(list->grid(), Qt::Key_Enter);
+    settle();
+    QVERIFY(!list->isVisible());
+    QCOMPARE(text(w, "txtnom"), QString("MARTIN"));
+    QCOMPARE(text(w, "txtnumincarn"), QString("2784"));
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+}
+
 void AlbamStoreTest::deleteAsksAndRemovesTheRow()
 {
     Sandbox sandbox;
@@ -297,12 +336,28 @@ void AlbamStoreTest::emptyListDoesNoHarm()
     QCOMPARE(orv::test::letters(w, "txtorv"), letters);
 }
 
+void AlbamStoreTest::listWithoutDatabaseIsReported_data()
+{
+    QTest::addColumn<bool>("withDatabase");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("no database file") << false << "la base « mirasol.mdb » n'a pas pu être ouverte";
+    QTest::newRow("no study table") << true << "la base « mirasol.mdb » ne contient pas la table des études";
+}
+
 void AlbamStoreTest::listWithoutDatabaseIsReported()
 {
+    QFETCH(bool, withDatabase);
+    QFETCH(QString, cause);
     Sandbox sandbox;
+    if (withDatabase) {
+        QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+        dropStudyTable();
+    }
     AlbamStudyWindow *w = openAlbamWindow(sandbox, false);
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
-    QVERIFY(sandbox.dialogs.boxes()[0].text.contains("mirasol.mdb"));
+    QCOMPARE(sandbox.dialogs.boxes()[0].text,
+             "La liste des études ne peut pas être lue : " + cause
+                 + ". Vous pouvez continuer l'étude, mais les études enregistrées ne seront pas affichées.");
     QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
 
     // The study window works on.

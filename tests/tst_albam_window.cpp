@@ -10,6 +10,9 @@
 #include "study/StudyBackdrop.h"
 #include "study/albam/AlbamStudyList.h"
 
+#include "platform/HelpViewer.h"
+
+#include <QFile>
 #include <QMenuBar>
 
 using namespace orv;
@@ -26,6 +29,7 @@ private slots:
     void waysOutEmptyUnloadAndShowHome_data();
     void waysOutEmptyUnloadAndShowHome();
     void instructions();
+    void helpMenuShowsTheWindowsHelpFile();
     void saveAndPrintNeedLetters_data();
     void saveAndPrintNeedLetters();
 };
@@ -200,6 +204,25 @@ void AlbamWindowTest::instructions()
 
     trigger(w, "mnuaprop");
     QVERIFY(Forms::find<AboutBox>()->isVisible());
+}
+
+void AlbamWindowTest::helpMenuShowsTheWindowsHelpFile()
+{
+    Sandbox sandbox;
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    // Looked up in the current folder: missing there, it is reported and the window carries on.
+    trigger(w, "mnuaid");
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QVERIFY(sandbox.dialogs.boxes()[0].text.contains("« mirasol.hlp »"));
+    QVERIFY(!helpWindow() || !helpWindow()->isVisible());
+
+    QVERIFY(QFile::copy(runFolder() + "/mirasol.hlp", sandbox.file("mirasol.hlp")));
+    sandbox.dialogs.clear();
+    trigger(w, "mnuaid");
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+    QVERIFY(helpWindow() && helpWindow()->isVisible());
+    QVERIFY(helpWindow()->windowTitle().contains("Albam"));
+    closeHelpWindow();
 }
 
 void AlbamWindowTest::saveAndPrintNeedLetters_data()

@@ -30,6 +30,8 @@ private slots:
     void activationShowsRememberedTable_data();
     void activationShowsRememberedTable();
     void unloadBeforeAnyShowingKeepsSettings();
+    void unloadAfterFailedShowingKeepsSettings();
+    void clickOnSelectedEntryShowsItsTable();
     void tableChosenInListIsRememberedAtUnload();
     void remembereUsaOpensStateChooser_data();
     void remembereUsaOpensStateChooser();
@@ -139,6 +141,47 @@ void PlaceChooserTest::unloadBeforeAnyShowingKeepsSettings()
     QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("Belgique"));
     QCOMPARE(PlaceWorld::remembered(QStringLiteral("table2")), QStringLiteral("New York"));
     QVERIFY(world.writes.isEmpty());
+}
+
+void PlaceChooserTest::unloadAfterFailedShowingKeepsSettings()
+{
+    PlaceWorld world(false);
+    PlaceWorld::setRemembered(QStringLiteral("Belgique"), QStringLiteral("Alaska"));
+    PlaceChooser *chooser = world.countries();
+    world.study()->showForm();
+    chooser->showForm();
+    settle();
+    QCOMPARE(world.sandbox.dialogs.boxes().size(), 1);
+    Forms::unload<PlaceChooser>();
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("Belgique"));
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table2")), QStringLiteral("Alaska"));
+}
+
+void PlaceChooserTest::clickOnSelectedEntryShowsItsTable()
+{
+    PlaceWorld world;
+    PlaceChooser *chooser = world.showCountries();
+    auto *list = child<ListBox>(chooser, QStringLiteral("List1"));
+    const auto clickEntry = [chooser, list](const QString &name) {
+        clickLabel(chooser, QStringLiteral("Label6"));
+        QListWidgetItem *item = list->findItems(name, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        settle();
+    };
+    clickEntry(QStringLiteral("Belgique"));
+    QCOMPARE(data(chooser)->recordSource(), QStringLiteral("Belgique"));
+
+    // The activation goes back to France; the list still has Belgique selected,
+    // and a click on it shows that table again.
+    world.study()->showForm();
+    chooser->showForm();
+    settle();
+    QCOMPARE(data(chooser)->recordSource(), QStringLiteral("France"));
+    clickEntry(QStringLiteral("Belgique"));
+    QCOMPARE(data(chooser)->recordSource(), QStringLiteral("Belgique"));
+    QCOMPARE(chooser->Text7()->text(), QStringLiteral("Belgique"));
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("LIEU DE NAISSANCE  -  Belgique"));
 }
 
 void PlaceChooserTest::tableChosenInListIsRememberedAtUnload()

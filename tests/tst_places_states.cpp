@@ -7,6 +7,8 @@
 #include "places/core/PlaceStore.h"
 
 #include <QGroupBox>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace orv;
 using namespace orv::test;
@@ -23,6 +25,7 @@ class StatePlaceChooserTest : public QObject {
 
 private slots:
     void okHandsOverAndRemembersState();
+    void okAfterCountriesClosedRemembersState();
     void everyActivationReturnsToRequestedState();
     void backToCountriesShowsFrance();
     void calculationCountsWest_data();
@@ -32,6 +35,9 @@ private slots:
     void saveAnswers();
     void saveRefusals_data();
     void saveRefusals();
+    void countriesShownAgainAfterUserSaveAreReset();
+    void saveFailureIsReported_data();
+    void saveFailureIsReported();
     void missingStateDatabaseIsReportedWhenAskedFor();
 
 private:
@@ -69,6 +75,27 @@ void StatePlaceChooserTest::okHandsOverAndRemembersState()
     // The next opening comes back to that state.
     world.showCountries();
     QCOMPARE(listEntries(world.states(), QStringLiteral("List2")), QStringList{QStringLiteral("New York")});
+}
+
+void StatePlaceChooserTest::okAfterCountriesClosedRemembersState()
+{
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    // The user closes the country chooser with its close box, then picks a
+    // place in the state chooser still open.
+    Forms::get<PlaceChooser>()->close();
+    settle();
+    QVERIFY(!Forms::isLoaded<PlaceChooser>());
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("USA"));
+    states->showForm();
+    settle();
+    clickLabel(states, QStringLiteral("Label6"));
+    child<ListBox>(states, QStringLiteral("List1"))->setListIndex(2);
+    click(states, QStringLiteral("Command1"));
+    QCOMPARE(world.writes, (QStringList{QStringLiteral("txtnumlieu=130"), QStringLiteral("txtlieu=Buffalo")}));
+    QVERIFY(!Forms::isLoaded<PlaceChooser>());
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table")), QStringLiteral("USA"));
+    QCOMPARE(PlaceWorld::remembered(QStringLiteral("table2")), QStringLiteral("New York"));
 }
 
 void StatePlaceChooserTest::everyActivationReturnsToRequestedState()
@@ -269,6 +296,72 @@ void StatePlaceChooserTest::saveRefusals()
     // and the country chooser keeps its table.
     QCOMPARE(states->isVisible(), answer != AnswerNo);
     QCOMPARE(Forms::get<PlaceChooser>()->Text7()->text(), QStringLiteral("USA"));
+}
+
+void StatePlaceChooserTest::countriesShownAgainAfterUserSaveAreReset()
+{
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    auto *countries = Forms::get<PlaceChooser>();
+    // The user went to the study window and came back to the state chooser,
+    // so hiding it after the save brings the study window forward.
+    world.study()->showForm();
+    states->showForm();
+    settle();
+    click(states, QStringLiteral("Command2"));
+    box(states, QStringLiteral("Text1"))->setText(QStringLiteral("Trailhead"));
+    box(states, QStringLiteral("Text2"))->setText(QStringLiteral("45"));
+    world.sandbox.dialogs.queueAnswer(AnswerNo);
+    click(states, QStringLiteral("Command7"));
+    QCOMPARE(countries->Text7()->text(), QStringLiteral("Utilisateur"));
+    QVERIFY(!states->isVisible());
+
+    // The place button shows the country chooser: its activation resets it to
+    // the remembered country, which opens the state chooser again.
+    countries->showForm();
+    settle();
+    QCOMPARE(countries->Text7()->text(), QStringLiteral("USA"));
+    QCOMPARE(data(countries)->recordSource(), QStringLiteral("USA"));
+    QVERIFY(states->isVisible());
+}
+
+void StatePlaceChooserTest::saveFailureIsReported_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("Yes: the state table") << int(AnswerYes) << "usa.mdb" << "Alaska";
+    QTest::newRow("No: the user table") << int(AnswerNo) << "villes.mdb" << "Utilisateur";
+}
+
+void StatePlaceChooserTest::saveFailureIsReported()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, file);
+    QFETCH(QString, table);
+    PlaceWorld world;
+    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    click(states, QStringLiteral("Command2"));
+    box(states, QStringLiteral("Text1"))->setText(QStringLiteral("Trailhead"));
+    box(states, QStringLiteral("Text2"))->setText(QStringLiteral("45"));
+    {
+        // The table is gone from the file since the window showed it.
+        db::Error error;
+        db::Database database = db::Database::open(file, &error);
+        QVERIFY(database.connection().exec(QStringLiteral("DROP TABLE \"%1\"").arg(table)).lastError().type()
+                == QSqlError::NoError);
+    }
+    world.sandbox.dialogs.clear();
+    world.sandbox.dialogs.queueAnswer(answer);
+    click(states, QStringLiteral("Command7"));
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Le lieu n'a pas pu être enregistré dans la liste « %1 ».").arg(table)),
+             qPrintable(boxes[1].text));
+    QCOMPARE(boxes[1].title, Erreur);
+    QCOMPARE(boxes[1].style, int(MsgWarning));
+    QVERIFY(!child<QGroupBox>(states, QStringLiteral("Frame2"))->isVisible());
+    QVERIFY(!Forms::hasEnded());
 }
 
 void StatePlaceChooserTest::missingStateDatabaseIsReportedWhenAskedFor()

@@ -91,8 +91,12 @@ InterpretationWindow::InterpretationWindow()
             const QString caption = (lowerCaseLabel(label) ? QStringLiteral("canal %1") : QStringLiteral("Canal %1"))
                                         .arg(channel);
             QLabel *l = makeLabel(this, QStringLiteral("Label%1").arg(label), caption);
-            l->setGeometry(twipsRect(labelLeft, labelTop, channel < 10 ? 852 : 972, 252));
+            // Wider for two digits, and wider again in the columns of channels 12 to 22.
+            const int labelWidth = channel < 10 ? 732 : channel < 12 ? 852 : 972;
+            l->setGeometry(twipsRect(labelLeft, labelTop, labelWidth, 252));
             l->setFont(labelFont);
+            l->setWordWrap(false); // a caption too wide for its place is cut, never pushed below
+
 
             const int boxTop = (column.treeOfLife && channel == 12) ? 1572 : 1560 + 360 * (k - 1);
             // One line: a root is two letters and a blank, never wrapped.

@@ -214,24 +214,27 @@ db::Error PlaceChooser::showTable(const QString &table)
     return error;
 }
 
-void PlaceChooser::keepTableAtReturn()
+void PlaceChooser::keepTableDuring(const std::function<void()> &step)
 {
-    m_keepTable = isVisible();
+    const bool before = m_keepTable;
+    m_keepTable = true;
+    step();
+    m_keepTable = before;
 }
 
 void PlaceChooser::activateStep()
 {
-    m_activated = true;
-    if (m_keepTable) {
-        m_keepTable = false;
+    if (m_keepTable)
         return;
-    }
     collapse();
     setWindowTitle(Caption);
     loadIcon();
     places::recentreVertically(this);
+    // Without its database the window read nothing, so its boxes still hold
+    // their design texts, which must not replace the remembered ones.
     if (!databaseReady())
         return;
+    m_activated = true;
 
     const QString mode = m_text11->text();
     if (mode == QLatin1String("0")) {
@@ -282,10 +285,12 @@ void PlaceChooser::fallBackToFrance(const db::Error &cause, const QString &table
 void PlaceChooser::unloadStep()
 {
     m_list2->clear();
-    if (!m_activated)
-        return;
-    Settings::save(Application, Section, QStringLiteral("table"), m_text7->text());
-    Settings::save(Application, Section, QStringLiteral("table2"), m_text9->text());
+    if (m_activated)
+        Settings::save(Application, Section, QStringLiteral("table"), m_text7->text());
+    // The state chooser may hand a state over to a window that was loaded
+    // again after the user closed it; that state is remembered all the same.
+    if (m_activated || !m_text9->text().isEmpty())
+        Settings::save(Application, Section, QStringLiteral("table2"), m_text9->text());
 }
 
 void PlaceChooser::chooseTable()

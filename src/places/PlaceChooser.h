@@ -3,6 +3,8 @@
 #include "places/PlacePanel.h"
 #include "platform/Form.h"
 
+#include <functional>
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -32,10 +34,12 @@ public:
     // Selects the entry of the table list that is exactly this name, which
     // chooses that table; false when the list has no such entry.
     bool selectTable(const QString &name);
-    // The state chooser hides over this window after a save into the user
-    // table: the activation that follows leaves the window as it stands, so
-    // the table the save chose (or the one shown before) stays in view.
-    void keepTableAtReturn();
+    // Runs step (the state chooser hiding over this window, after a save into
+    // the user table or a failure) so that an activation of this window that
+    // it brings about leaves the window as it stands: the table the save
+    // chose (or the one shown before) stays in view, and "USA" does not show
+    // the state chooser again. Later activations reset the window as usual.
+    void keepTableDuring(const std::function<void()> &step);
 
     // Named steps of the creation panel.
     void message();
@@ -83,7 +87,7 @@ private:
     OptionButton *m_east = nullptr;
     OptionButton *m_west = nullptr;
     QPushButton *m_returnButton = nullptr;
-    // The settings are written back only once the window has been shown, so
+    // The settings are written back only once an activation has read them, so
     // an unused window never replaces them with its design texts.
     bool m_activated = false;
     bool m_keepTable = false;

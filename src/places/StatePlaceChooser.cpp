@@ -195,8 +195,7 @@ bool StatePlaceChooser::databaseReady()
     msgBox(texts::databaseUnavailable(StatesFile, error.message), MsgWarning, texts::Erreur);
     // Back to the country chooser as it stands: its activation would show
     // this window again on "USA".
-    Forms::get<PlaceChooser>()->keepTableAtReturn();
-    hideForm();
+    Forms::get<PlaceChooser>()->keepTableDuring([this] { hideForm(); });
     return false;
 }
 
@@ -360,8 +359,7 @@ void StatePlaceChooser::util()
         countries->selectTable(UserTable);
     // Back at the country chooser, with the user table after a save, or with
     // the table it showed before.
-    countries->keepTableAtReturn();
-    hideForm();
+    countries->keepTableDuring([this] { hideForm(); });
 }
 
 } // namespace orv

@@ -252,6 +252,17 @@ ListBox::ListBox(QWidget *parent, const QString &name)
     connect(this, &QListWidget::currentRowChanged, this, [this](int) { emit clickStep(); });
 }
 
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    const int before = currentRow();
+    QListWidget::mousePressEvent(event);
+    // A click on the entry that is selected already is a click all the same,
+    // though the selection does not change.
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && at.isValid() && at.row() == before && currentRow() == before)
+        emit clickStep();
+}
+
 void ListBox::setListIndex(int index)
 {
     {

@@ -89,6 +89,9 @@ public:
 
 signals:
     void clickStep();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 };
 
 // A transparent label that reports clicks (the home screen's click areas, the about picture).

@@ -7,6 +7,7 @@
 #include "study/StudyWindowParts.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace orv {
 
@@ -84,12 +85,27 @@ void StudyListWindow::loadStep()
     db::Error error;
     if (!m_data->refresh(&error)) {
         // The list stays usable and empty; the study window goes on without it.
-        msgBox(QStringLiteral("La liste des études ne peut pas être lue : la base « %1 » n'a pas pu être "
-                              "ouverte. Vous pouvez continuer l'étude, mais les études enregistrées ne "
-                              "seront pas affichées.")
-                   .arg(m_design.database),
+        const QString cause = error.code == db::MissingTable
+                                  ? QStringLiteral("la base « %1 » ne contient pas la table des études")
+                                  : QStringLiteral("la base « %1 » n'a pas pu être ouverte");
+        msgBox(QStringLiteral("La liste des études ne peut pas être lue : %1. Vous pouvez continuer l'étude, "
+                              "mais les études enregistrées ne seront pas affichées.")
+                   .arg(cause.arg(m_design.database)),
                MsgWarning, QStringLiteral("ERREUR"));
     }
+}
+
+// "OK" is the window's default button: Enter anywhere in the list presses it,
+// unless another button has the focus, which Enter then presses. Qt gives
+// default buttons this behaviour in dialogs only.
+void StudyListWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    (focused && focused->isEnabled() ? focused : m_ok)->click();
 }
 
 void StudyListWindow::okClicked()

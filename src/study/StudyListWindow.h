@@ -48,6 +48,9 @@ public:
     DataControl *data() const { return m_data; }
     DataGrid *grid() const { return m_grid; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void okClicked();
     void deleteClicked();

@@ -38,8 +38,10 @@ void AlbamStudyWindow::orvandelClicked()
 {
     double guard = 0;
     if (!strictNumber(m_numincarn->text(), &guard)) {
-        refuse(QStringLiteral("Le nombre d'incarnation n'est pas un nombre : "
-                              "calculez-le de nouveau avec le bouton NOMBRE D'INCARNATION."),
+        // Only a reopened study can bring such a text, and "NOMBRE D'INCARNATION"
+        // stays disabled after a reopening until "Nouvelle étude".
+        refuse(QStringLiteral("Le nombre d'incarnation n'est pas un nombre : cliquez sur Nouvelle étude, "
+                              "puis calculez-le de nouveau avec le bouton NOMBRE D'INCARNATION."),
                m_nom);
         return;
     }
@@ -52,7 +54,7 @@ void AlbamStudyWindow::orvandelClicked()
     if (!albam::reduceTree(n, albam::SphereMultipliers, &life)
         || !albam::reduceTree(n, albam::MatterMultipliers, &matter)) {
         refuse(QStringLiteral("Le nombre d'incarnation est trop grand pour le calcul des Orvandel "
-                              "(au plus 1968362)."),
+                              "(au plus 1968362 en valeur absolue)."),
                m_nom);
         return;
     }

@@ -3,6 +3,8 @@
 #include "study/albam/AlbamStudyWindow.h"
 #include "study/core/StudyRules.h"
 
+#include <QHeaderView>
+
 namespace orv {
 
 namespace {
@@ -49,6 +51,14 @@ StudyListWindow::Design albamListDesign()
 AlbamStudyList::AlbamStudyList()
     : StudyListWindow(albamListDesign())
 {
+    // The headings are black on light yellow, like the cells.
+    QHeaderView *headings = grid()->horizontalHeader();
+    QPalette p = headings->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
+        p.setColor(role, QColor(255, 255, 192));
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        p.setColor(role, Qt::black);
+    headings->setPalette(p);
 }
 
 } // namespace orv
