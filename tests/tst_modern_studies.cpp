@@ -190,6 +190,8 @@ private slots:
         QCOMPARE(gridCaptions(), QStringList({"Nom", "Prénom", "jour ", "mois ", "année ", "heure ", "minutes",
                                               "lieu "}));
         QCOMPARE(gridNames(), QStringList({"DUPONT"}));
+        const QHeaderView *headings = list->grid()->horizontalHeader();
+        QVERIFY2(headings->height() >= 2 * headings->fontMetrics().lineSpacing(), "headings two lines high");
 
         listButton(QStringLiteral("Command1"));
         QVERIFY(!list->isVisible());

@@ -63,10 +63,15 @@ private slots:
         Sandbox sandbox;
         ModernStudyWindow *w = openModernWindow(sandbox);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(w->pos(), screen.topLeft());
-        QCOMPARE(w->width(), screen.width());
-        QCOMPARE(w->height(), screen.height() - twips(200));
+        // Its outer size, frame included.
+        QCOMPARE(w->frameGeometry().topLeft(), screen.topLeft());
+        QCOMPARE(w->frameGeometry().width(), screen.width());
+        QCOMPARE(w->frameGeometry().height(), screen.height() - twips(200));
         QCOMPARE(w->windowTitle(), QStringLiteral("ORVANDEL - Méthode Moderne"));
+        // Its own icon, which the study list shares, not the program's.
+        const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(Forms::get<ModernStudyList>()->windowIcon().pixmap(32, 32).toImage(), icon);
+        QVERIFY(icon != Forms::get<HomeScreen>()->windowIcon().pixmap(32, 32).toImage());
         QVERIFY(w->findChild<QRadioButton *>(QStringLiteral("Option1(1)"))->isChecked());
         QVERIFY(!w->findChild<QRadioButton *>(QStringLiteral("Option1(0)"))->isChecked());
         for (int i = 1; i <= 3; ++i) {
@@ -429,6 +434,24 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("Command5"));
     }
 
+    void enterPressesTheButtonThatHasTheFocus()
+    {
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        enterStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"), QStringLiteral("14"), QStringLiteral("07"),
+                   QStringLiteral("1985"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12"),
+                   QStringLiteral("Paris"));
+        QCOMPARE(focusName(), QStringLiteral("Command3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4666"));
+        QCOMPARE(focusName(), QStringLiteral("Command5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        settle();
+        QCOMPARE(w->text(QStringLiteral("txtorv1")), QStringLiteral("a"));
+        QVERIFY(sandbox.dialogs.entries.isEmpty());
+    }
+
     void allFirstNamesCountOnlyWithYes()
     {
         Sandbox sandbox;
@@ -461,6 +484,35 @@ private slots:
         QVERIFY(!w->box(QStringLiteral("txtprénom(1)"))->isVisible());
         QCOMPARE(w->text(QStringLiteral("txtprénom(1)")), QStringLiteral("Anne"));
         QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("0"));
+    }
+
+    void nameNumberCountsEveryCharacterAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("familySum");
+        QTest::addColumn<QString>("firstSum");
+        QTest::newRow("DUPONT Marie") << "DUPONT" << "Marie" << "684" << "145";
+        QTest::newRow("accented capitals keep their value") << "HÉLÈNE" << "François" << "103" << "319";
+        QTest::newRow("Ç counts as ç") << "FRANÇOIS" << "Hélène" << "319" << "103";
+        QTest::newRow("hyphens and blanks count nothing") << "JEAN PIERRE" << " Jean-Pierre " << "335" << "335";
+        QTest::newRow("a name of blanks") << "   " << "Marie" << "0" << "145";
+    }
+    void nameNumberCountsEveryCharacterAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, firstName);
+        QFETCH(QString, familySum);
+        QFETCH(QString, firstSum);
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        enterStudy(w, name, firstName, QStringLiteral("14"), QStringLiteral("07"), QStringLiteral("1985"),
+                   QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12"), QStringLiteral("Paris"));
+        click(w, QStringLiteral("Command3"));
+        QVERIFY(sandbox.dialogs.entries.isEmpty());
+        QCOMPARE(w->text(QStringLiteral("Text9")), familySum);
+        QCOMPARE(w->text(QStringLiteral("Text10")), firstSum);
+        QCOMPARE(w->text(QStringLiteral("txtnumnom")), QString::number(familySum.toInt() + firstSum.toInt()));
     }
 
     void incarnationButtonRefusesMissingEntries_data()
@@ -772,6 +824,17 @@ private slots:
                  QStringList({"beep", box(48, Info,
                                           "Vous devez calculer les Orvandel avant de pouvoir enimprimer l'étude!")}));
         QCOMPARE(focusName(), QStringLiteral("txtnom"));
+
+        // With the letters computed, this version says that printing is not available yet.
+        computeDupont(w);
+        click(w, QStringLiteral("Command5"));
+        sandbox.dialogs.clear();
+        menuAction(w, QStringLiteral("fmnuprint"))->trigger();
+        settle();
+        QCOMPARE(dialogRecord(sandbox.dialogs),
+                 QStringList({box(64, QStringLiteral("IMPRESSION"),
+                                  "L'impression de l'étude n'est pas encore disponible dans cette version.")}));
+        QCOMPARE(w->text(QStringLiteral("txtorv1")), QStringLiteral("a"));
     }
 
     void helpMenuOpensTheModernHelpFile()

@@ -3,9 +3,9 @@
 
 #include "platform/Controls.h"
 #include "platform/HoverCursor.h"
-#include "platform/Pictures.h"
 #include "study/CaptionButton.h"
 #include "study/StudyBackdrop.h"
+#include "study/StudyPictures.h"
 #include "study/StudyWindowParts.h"
 #include "study/modern/core/ModernChannelTable.h"
 
@@ -117,7 +117,7 @@ QLabel *ModernStudyWindow::addLabel(const QString &name, const QString &caption,
 void ModernStudyWindow::buildControls()
 {
     setWindowTitle(QStringLiteral("ORVANDEL - Méthode Moderne"));
-    setWindowIcon(QIcon(Pictures::windowIcon()));
+    setWindowIcon(QIcon(modernStudyIcon()));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -250,7 +250,9 @@ void ModernStudyWindow::buildButtons()
         button->setGeometry(rectOf(b.place));
         if (b.largeFont)
             button->setFont(large);
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus, as Space does: the
+        // entries hand the focus on to the next button to press.
+        button->setAutoDefault(true);
         installHoverCursor(button);
         m_buttons.insert(button->objectName(), button);
     }

@@ -1,8 +1,10 @@
 #include "study/modern/ModernStudyList.h"
 
-#include "platform/Pictures.h"
+#include "study/StudyPictures.h"
 #include "study/modern/ModernStudyWindow.h"
 #include "study/modern/core/ModernStudyRecord.h"
+
+#include <QHeaderView>
 
 namespace orv {
 
@@ -46,7 +48,10 @@ ModernStudyList::ModernStudyList()
     : StudyListWindow(modernListDesign())
 {
     // The same icon as the modern study window's.
-    setWindowIcon(QIcon(Pictures::windowIcon()));
+    setWindowIcon(QIcon(modernStudyIcon()));
+    // The column headings of this list are two lines high.
+    QHeaderView *headings = grid()->horizontalHeader();
+    headings->setFixedHeight(headings->sizeHint().height() + headings->fontMetrics().lineSpacing());
 }
 
 } // namespace orv

@@ -108,13 +108,7 @@ void ModernStudyWindow::connectHandlers()
 
 void ModernStudyWindow::loadStep()
 {
-    // The window stands at the top left, the screen's width wide and 200 twips
-    // less high than the screen.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.topLeft());
-        resize(area.width(), area.height() - twips(200));
-    }
+    fitToScreen();
     m_backdrop->setGeometry(m_client->rect());
 
     m_optionNo->select();
@@ -130,6 +124,30 @@ void ModernStudyWindow::loadStep()
             setHebrewFace(box(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k)));
     }
     giveFocus(box(QStringLiteral("txtnom")));
+}
+
+void ModernStudyWindow::fitToScreen()
+{
+    // The window stands at the top left, the screen's width wide and 200 twips
+    // less high than the screen, its frame included. Before the window is first
+    // on screen its frame is not known and the inner size stands in.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize frame = frameGeometry().size() - size();
+    move(area.topLeft());
+    resize(area.width() - frame.width(), area.height() - twips(200) - frame.height());
+}
+
+void ModernStudyWindow::activateStep()
+{
+    // The frame is known once the window is on screen: the outer size is set
+    // then, once; afterwards the window keeps whatever size the user gives it.
+    if (m_frameFitted || frameGeometry().size() == size())
+        return;
+    m_frameFitted = true;
+    fitToScreen();
 }
 
 void ModernStudyWindow::clearEntries()

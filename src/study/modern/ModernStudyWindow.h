@@ -33,6 +33,7 @@ public:
     void setText(const QString &name, const QString &text);
 
     void loadStep() override;
+    void activateStep() override;
     void unloadStep() override;
 
     // Named procedures of the window.
@@ -55,6 +56,7 @@ private:
     void buildHiddenBoxes();
     void buildMenus();
     void buildTabOrder();
+    void fitToScreen();
     void connectHandlers();
     TextBox *addBox(const QString &name, const QRect &place, bool multiLine = false);
     QLabel *addLabel(const QString &name, const QString &caption, const QRect &place);
@@ -102,6 +104,7 @@ private:
     OptionButton *m_optionNo = nullptr;
     StudyBackdrop *m_backdrop = nullptr;
     int m_selectedOption = -1; // neither option is selected in the design
+    bool m_frameFitted = false;
 };
 
 } // namespace orv
