@@ -1,13 +1,13 @@
 #include "places/PlaceLayout.h"
 
+#include "platform/CaptionButton.h"
+
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace orv::places {
 
@@ -67,12 +67,9 @@ QHash<QString, QWidget *> buildControls(QWidget *window, const ControlSpec *spec
         case ControlSpec::Button:
             w = makeButton(parent, name, caption);
             break;
-        case ControlSpec::WrapButton: {
-            auto *button = new WrappingButton(caption, parent);
-            button->setObjectName(name);
-            w = button;
+        case ControlSpec::WrapButton:
+            w = new CaptionButton(parent, name, caption);
             break;
-        }
         case ControlSpec::Option:
             w = new OptionButton(parent, name, caption);
             break;
@@ -85,22 +82,6 @@ QHash<QString, QWidget *> buildControls(QWidget *window, const ControlSpec *spec
     }
     return made;
 }
-
-void WrappingButton::paintEvent(QPaintEvent *)
-{
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
-}
-
-} // namespace orv::places
-
-namespace orv::places {
 
 namespace {
 // Outer height less client height of the designs (7005 against 6600 twips).

@@ -22,15 +22,6 @@ struct ControlSpec {
 // Creates the controls of a design table in order, each named as listed.
 QHash<QString, QWidget *> buildControls(QWidget *window, const ControlSpec *specs, int count);
 
-// A push button whose caption wraps on a tall button, as the return buttons' do.
-class WrappingButton : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
 
 } // namespace orv::places
 

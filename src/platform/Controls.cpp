@@ -296,6 +296,9 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
+    // Enter presses the button that has the focus, as Space does; Qt does that
+    // by itself only inside dialogs.
+    b->setAutoDefault(true);
     return b;
 }
 

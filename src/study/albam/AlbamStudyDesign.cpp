@@ -4,7 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/HoverCursor.h"
-#include "study/CaptionButton.h"
+#include "platform/CaptionButton.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyWindowParts.h"
 #include "study/albam/core/AlbamRules.h"

@@ -3,7 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/HoverCursor.h"
-#include "study/CaptionButton.h"
+#include "platform/CaptionButton.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyPictures.h"
 #include "study/StudyWindowParts.h"
@@ -250,9 +250,6 @@ void ModernStudyWindow::buildButtons()
         button->setGeometry(rectOf(b.place));
         if (b.largeFont)
             button->setFont(large);
-        // Enter presses the button that has the focus, as Space does: the
-        // entries hand the focus on to the next button to press.
-        button->setAutoDefault(true);
         installHoverCursor(button);
         m_buttons.insert(button->objectName(), button);
     }

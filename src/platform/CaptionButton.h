@@ -5,7 +5,7 @@
 namespace orv {
 
 // A command button whose caption wraps onto several lines when it does not
-// fit on one, as the study windows' narrow buttons need.
+// fit on one, as narrow buttons of the designs need.
 class CaptionButton : public QPushButton {
     Q_OBJECT
 public:

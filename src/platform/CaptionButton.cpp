@@ -1,4 +1,4 @@
-#include "study/CaptionButton.h"
+#include "platform/CaptionButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -9,6 +9,8 @@ CaptionButton::CaptionButton(QWidget *parent, const QString &name, const QString
     : QPushButton(caption, parent)
 {
     setObjectName(name);
+    // Enter presses the focused button, as makeButton's buttons do.
+    setAutoDefault(true);
 }
 
 void CaptionButton::paintEvent(QPaintEvent *)
