@@ -1,45 +1,26 @@
 #include "StudyDatabases.h"
 
 #include "SetupFile.h"
+#include "study/albam/core/AlbamStudyRecord.h"
+#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QStringList>
 
 namespace {
 
-const QString kStudyTable = QStringLiteral("études");
-
-// Column order is the order in which the study windows save a study.
-const QStringList kAlbamColumns = {
-    QStringLiteral("nomfamille"), QStringLiteral("prénom"),
-    QStringLiteral("jour de naissance"), QStringLiteral("mois de naissance"), QStringLiteral("année de naissance"),
-    QStringLiteral("nombrenom"), QStringLiteral("nombredate"),
-    QStringLiteral("keter"), QStringLiteral("binah"), QStringLiteral("hockmah"), QStringLiteral("gvourah"),
-    QStringLiteral("hessed"), QStringLiteral("tifereth"), QStringLiteral("hod"), QStringLiteral("netsah"),
-    QStringLiteral("yessod"), QStringLiteral("malkouth"), QStringLiteral("daath"),
-    QStringLiteral("teketh"), QStringLiteral("mishga"), QStringLiteral("kathboe"), QStringLiteral("koubta"),
-    QStringLiteral("qedess"), QStringLiteral("kisholtek"), QStringLiteral("apess"), QStringLiteral("guezaq"),
-    QStringLiteral("shedposs"), QStringLiteral("harata"), QStringLiteral("sahak"),
-    QStringLiteral("nombre incarnation"),
-};
+// The columns are those the study windows save, in the same order.
+QStringList columnNames(const QVector<orv::study::RecordColumn> &columns)
+{
+    QStringList names;
+    for (const orv::study::RecordColumn &c : columns)
+        names << c.column;
+    return names;
+}
 
 // What the user types for an ALBAM study: one person, one birth date.
 const QStringList kAlbamKey = {
     QStringLiteral("nomfamille"), QStringLiteral("prénom"),
     QStringLiteral("jour de naissance"), QStringLiteral("mois de naissance"), QStringLiteral("année de naissance"),
-};
-
-const QStringList kModernColumns = {
-    QStringLiteral("nomfamille"), QStringLiteral("prénom"),
-    QStringLiteral("jour de naissance"), QStringLiteral("mois de naissance"), QStringLiteral("année de naissance"),
-    QStringLiteral("heure de naissance"), QStringLiteral("minutes"), QStringLiteral("lieu de naissance"),
-    QStringLiteral("nombrenom"), QStringLiteral("nombrejour"), QStringLiteral("nombremois"),
-    QStringLiteral("nombreheure"), QStringLiteral("nombrelieu"), QStringLiteral("nombreincarnation"),
-    QStringLiteral("keter"), QStringLiteral("binah"), QStringLiteral("hockmah"), QStringLiteral("gvourah"),
-    QStringLiteral("hessed"), QStringLiteral("tifereth"), QStringLiteral("hod"), QStringLiteral("netsah"),
-    QStringLiteral("yessod"), QStringLiteral("malkouth"),
-    QStringLiteral("teketh"), QStringLiteral("mishga"), QStringLiteral("kathboe"), QStringLiteral("koubta"),
-    QStringLiteral("qedess"), QStringLiteral("kisholtek"), QStringLiteral("apess"), QStringLiteral("guezaq"),
-    QStringLiteral("shedposs"), QStringLiteral("harata"),
 };
 
 // The modern study adds the birth time and place to the person and date.
@@ -71,10 +52,12 @@ QString studyTableDefinition(const QStringList &columns, const QStringList &key)
 
 bool buildAlbamStudies(SetupFile &file)
 {
-    return file.addTable(kStudyTable, studyTableDefinition(kAlbamColumns, kAlbamKey));
+    return file.addTable(orv::albam::StudyTable,
+                         studyTableDefinition(columnNames(orv::albam::albamRecordColumns()), kAlbamKey));
 }
 
 bool buildModernStudies(SetupFile &file)
 {
-    return file.addTable(kStudyTable, studyTableDefinition(kModernColumns, kModernKey));
+    return file.addTable(orv::modern::StudyTable,
+                         studyTableDefinition(columnNames(orv::modern::modernStudyRecordFields()), kModernKey));
 }

@@ -28,31 +28,7 @@ const QVector<RecordColumn> &albamRecordColumns()
 
 db::Error saveAlbamStudy(const QStringList &values)
 {
-    const QVector<RecordColumn> &columns = albamRecordColumns();
-    db::Error error;
-    if (values.size() != columns.size()) {
-        error.code = db::OtherError;
-        error.message = QStringLiteral("wrong number of values");
-        return error;
-    }
-    db::Database database = db::Database::open(StudyDatabase, &error);
-    if (error)
-        return error;
-    db::Recordset table = database.openTable(StudyTable, &error);
-    if (error) {
-        database.close();
-        return error;
-    }
-    table.addNew();
-    for (int i = 0; i < columns.size() && !error; ++i)
-        table.setValue(columns[i].column, values[i], &error);
-    if (!error)
-        table.update(&error);
-    if (error)
-        table.cancelUpdate();
-    table.close();
-    database.close();
-    return error;
+    return study::saveStudyRow(StudyDatabase, StudyTable, albamRecordColumns(), values);
 }
 
 } // namespace orv::albam

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Database.h"
+#include "study/core/StudyRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,10 +13,8 @@ namespace orv::albam {
 inline const QString StudyDatabase = QStringLiteral("mirasol.mdb");
 inline const QString StudyTable = QStringLiteral("études");
 
-struct RecordColumn {
-    QString column; // as the save names it; the list names it in other cases
-    QString box;    // the study window's box ("txtprénom(0)" is first name 1)
-};
+// The study window's box of a column ("txtprénom(0)" is first name 1).
+using RecordColumn = study::RecordColumn;
 
 // The 30 columns in the order the save fills them.
 const QVector<RecordColumn> &albamRecordColumns();

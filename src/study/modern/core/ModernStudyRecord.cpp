@@ -63,26 +63,7 @@ QVector<RecordField> modernStudyListFields()
 
 db::Error saveModernStudy(const QStringList &values)
 {
-    db::Error error;
-    db::Database database = db::Database::open(StudyDatabase, &error);
-    if (error)
-        return error;
-    db::Recordset table = database.openTable(StudyTable, &error);
-    if (error) {
-        database.close();
-        return error;
-    }
-    const QVector<RecordField> fields = modernStudyRecordFields();
-    table.addNew();
-    for (int i = 0; i < fields.size() && !error; ++i)
-        table.setValue(fields[i].column, values.value(i), &error);
-    if (!error)
-        table.update(&error);
-    if (error)
-        table.cancelUpdate(); // the row is abandoned: nothing of it is stored
-    table.close();
-    database.close();
-    return error;
+    return study::saveStudyRow(StudyDatabase, StudyTable, modernStudyRecordFields(), values);
 }
 
 } // namespace orv::modern

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Database.h"
+#include "study/core/StudyRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,10 +13,7 @@ inline const QString StudyDatabase = QStringLiteral("mirasol3.mdb");
 inline const QString StudyTable = QStringLiteral("études");
 
 // A column of a saved study and the box of the modern study window it comes from.
-struct RecordField {
-    QString column;
-    QString box;
-};
+using RecordField = study::RecordColumn;
 
 // The 34 columns of a saved modern study, in the order the save writes them.
 QVector<RecordField> modernStudyRecordFields();
