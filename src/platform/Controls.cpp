@@ -16,13 +16,8 @@ QString arrayName(const QString &name, int index)
 }
 
 TextBox::TextBox(QWidget *parent, const QString &name, bool multiLine)
-    : QWidget(parent)
-    , m_multiLine(multiLine)
+    : TextBox(parent, name, multiLine, nullptr)
 {
-    setObjectName(name);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    setFocusPolicy(Qt::StrongFocus);
     createEditor();
 }
 
