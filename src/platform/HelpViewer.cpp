@@ -4,6 +4,8 @@
 #include "platform/Pictures.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
@@ -33,6 +35,11 @@ QWidget *makeWindow()
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
+    // Opened in the middle of the screen, as the program's windows are.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - window->rect().center());
+    }
     return window;
 }
 
