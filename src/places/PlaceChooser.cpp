@@ -18,6 +18,7 @@
 namespace orv {
 
 using places::ControlSpec;
+using places::control;
 namespace texts = places::texts;
 
 namespace {
@@ -71,11 +72,6 @@ const ControlSpec Design[] = {
     {ControlSpec::Button, "Command5", "Frame2", "Annuler", 240, 1920, 1335, 375},
     {ControlSpec::Button, "Command7", "Frame2", "Enregistrer ce lieu", 2040, 1920, 1935, 375},
 };
-
-template <class T> T *control(const QHash<QString, QWidget *> &made, const char *name)
-{
-    return static_cast<T *>(made.value(QString::fromUtf8(name)));
-}
 
 } // namespace
 
@@ -164,15 +160,7 @@ void PlaceChooser::loadStep()
     // A missing place database is told when the chooser is asked for, so the
     // modern study window that loads this one stays usable.
     db::Error error;
-    if (m_data->refresh(&error))
-        fillTableList();
-}
-
-void PlaceChooser::fillTableList()
-{
-    const QSignalBlocker quiet(m_list1);
-    m_list1->clear();
-    m_list1->addItems(places::placeTables(m_data->database()));
+    places::openPlaceDatabase(m_data, m_list1, &error);
 }
 
 bool PlaceChooser::databaseReady()
@@ -180,11 +168,8 @@ bool PlaceChooser::databaseReady()
     if (m_data->database().isOpen())
         return true;
     db::Error error;
-    m_data->setRecordSource(QString());
-    if (m_data->refresh(&error) && m_data->database().isOpen()) {
-        fillTableList();
+    if (places::openPlaceDatabase(m_data, m_list1, &error))
         return true;
-    }
     msgBox(texts::databaseUnavailable(PlacesFile, error.message), MsgWarning, texts::Erreur);
     hideForm();
     return false;
@@ -199,19 +184,7 @@ void PlaceChooser::showOneEntryView()
 
 db::Error PlaceChooser::showTable(const QString &table)
 {
-    db::Error error;
-    // Only a table of the database itself is ever opened, whatever the
-    // settings or the list hold.
-    const QString own = m_data->database().resolveTable(table);
-    if (own.isEmpty()) {
-        error.code = db::MissingTable;
-        error.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(table, PlacesFile);
-        return error;
-    }
-    m_data->setRecordSource(own);
-    m_data->refresh(&error);
-    m_grid->rebind();
-    return error;
+    return places::showPlaceTable(m_data, m_grid, table);
 }
 
 void PlaceChooser::keepTableDuring(const std::function<void()> &step)

@@ -56,7 +56,6 @@ private:
     void buildWindow();
     void collapse();
     bool databaseReady();
-    void fillTableList();
     db::Error showTable(const QString &table);
     void fallBackToFrance(const db::Error &cause, const QString &table);
     void showOneEntryView();

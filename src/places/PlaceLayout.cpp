@@ -1,6 +1,8 @@
 #include "places/PlaceLayout.h"
 
 #include "platform/CaptionButton.h"
+#include "places/core/PlaceStore.h"
+#include "platform/DataControl.h"
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -101,6 +103,32 @@ void recentreVertically(QWidget *window, int offsetTwips)
     const QRect area = screen->geometry();
     const int outer = qMax(window->frameGeometry().height(), window->height());
     window->move(window->x(), area.top() + (area.height() - outer) / 2 + twips(offsetTwips));
+}
+
+bool openPlaceDatabase(DataControl *data, ListBox *tables, db::Error *error)
+{
+    data->setRecordSource(QString());
+    if (!data->refresh(error) || !data->database().isOpen())
+        return false;
+    const QSignalBlocker quiet(tables);
+    tables->clear();
+    tables->addItems(placeTables(data->database()));
+    return true;
+}
+
+db::Error showPlaceTable(DataControl *data, DataGrid *grid, const QString &table)
+{
+    db::Error error;
+    const QString own = data->database().resolveTable(table);
+    if (own.isEmpty()) {
+        error.code = db::MissingTable;
+        error.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(table, data->databaseName());
+        return error;
+    }
+    data->setRecordSource(own);
+    data->refresh(&error);
+    grid->rebind();
+    return error;
 }
 
 } // namespace orv::places

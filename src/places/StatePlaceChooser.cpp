@@ -17,6 +17,7 @@
 namespace orv {
 
 using places::ControlSpec;
+using places::control;
 namespace texts = places::texts;
 
 namespace {
@@ -73,11 +74,6 @@ const ControlSpec Design[] = {
 const char *const TabOrder[] = {"List1", "Command1", "Command2", "Text1", "Text3", "Text4", "Command6",
                                 "Command7", "Command4", "Command5", "Option2", "Text2", "txtnum", "txtlieu",
                                 "DBGrid1", "Command3", "List2"};
-
-template <class T> T *control(const QHash<QString, QWidget *> &made, const char *name)
-{
-    return static_cast<T *>(made.value(QString::fromUtf8(name)));
-}
 
 // The window's own icon: a small U.S. flag, stripes and a starred blue field.
 QIcon flagIcon()
@@ -174,10 +170,7 @@ void StatePlaceChooser::loadStep()
     m_data->setDatabaseName(StatesFile);
     // A missing database is told when the window is shown, not here.
     db::Error error;
-    if (m_data->refresh(&error)) {
-        const QSignalBlocker quiet(m_list1);
-        m_list1->addItems(places::placeTables(m_data->database()));
-    }
+    places::openPlaceDatabase(m_data, m_list1, &error);
 }
 
 bool StatePlaceChooser::databaseReady()
@@ -185,13 +178,8 @@ bool StatePlaceChooser::databaseReady()
     if (m_data->database().isOpen())
         return true;
     db::Error error;
-    m_data->setRecordSource(QString());
-    if (m_data->refresh(&error) && m_data->database().isOpen()) {
-        const QSignalBlocker quiet(m_list1);
-        m_list1->clear();
-        m_list1->addItems(places::placeTables(m_data->database()));
+    if (places::openPlaceDatabase(m_data, m_list1, &error))
         return true;
-    }
     msgBox(texts::databaseUnavailable(StatesFile, error.message), MsgWarning, texts::Erreur);
     // Back to the country chooser as it stands: its activation would show
     // this window again on "USA".
@@ -201,17 +189,7 @@ bool StatePlaceChooser::databaseReady()
 
 db::Error StatePlaceChooser::showState(const QString &state)
 {
-    db::Error error;
-    const QString own = m_data->database().resolveTable(state);
-    if (own.isEmpty()) {
-        error.code = db::MissingTable;
-        error.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(state, StatesFile);
-        return error;
-    }
-    m_data->setRecordSource(own);
-    m_data->refresh(&error);
-    m_grid->rebind();
-    return error;
+    return places::showPlaceTable(m_data, m_grid, state);
 }
 
 void StatePlaceChooser::activateStep()
