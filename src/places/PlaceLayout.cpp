@@ -1,10 +1,9 @@
 #include "places/PlaceLayout.h"
 
-#include "platform/CaptionButton.h"
 #include "places/core/PlaceStore.h"
-#include "platform/DataControl.h"
-
+#include "platform/CaptionButton.h"
 #include "platform/Controls.h"
+#include "platform/DataControl.h"
 #include "platform/Form.h"
 
 #include <QGroupBox>
