@@ -15,6 +15,15 @@ const std::array<Channel, 22> AlbamChannelTable = {{
     {9, 6, 0}, {8, 6, 0}, {7, 6, 0}, {9, 8, 0}, {9, 7, 0}, {10, 9, 0},
 }};
 
+QStringList albamChannelRoots(const QStringList &letters)
+{
+    QStringList roots;
+    roots.reserve(int(AlbamChannelTable.size()));
+    for (const Channel &c : AlbamChannelTable)
+        roots.append(study::channelRoot(letters.value(c.a - 1), letters.value(c.b - 1)));
+    return roots;
+}
+
 bool reduceTree(double n, const std::array<int, 11> &multipliers, TreeReductions *out)
 {
     TreeReductions result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -21,6 +22,10 @@ struct Channel {
     int via;
 };
 extern const std::array<Channel, 22> AlbamChannelTable;
+
+// The 22 roots of one tree from its eleven letters (letters[0] is sphere or
+// node 1). Letters are copied as they stand: an empty letter leaves an empty side.
+QStringList albamChannelRoots(const QStringList &letters);
 
 // The reduction of one sphere or node, step by step, as the hidden work boxes
 // show it: the product, the whole quotient by 22, and the value.
