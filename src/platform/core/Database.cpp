@@ -136,7 +136,7 @@ Database::~Database() = default;
 Database::Database(Database &&) noexcept = default;
 Database &Database::operator=(Database &&) noexcept = default;
 
-Database Database::open(const QString &fileName, Error *error)
+Database Database::open(const QString &fileName, Error *error, OpenMode mode)
 {
     clear(error);
     Database result;
@@ -156,7 +156,7 @@ Database Database::open(const QString &fileName, Error *error)
     // mode=rw: SQLite refuses to create the file should it vanish after the check above.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
-                       + QStringLiteral("?mode=rw"));
+                       + (mode == OpenMode::ReadOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
     bool ok = db.open();
     QSqlError openError = db.lastError();
     if (ok) {

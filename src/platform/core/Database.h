@@ -47,6 +47,10 @@ bool sameName(const QString &a, const QString &b);
 
 class Recordset;
 
+// ReadOnly opens a file that this program only reads: it works on a
+// write-protected file or folder, and still never locks others out.
+enum class OpenMode { ReadWrite, ReadOnly };
+
 // A database file opened by name, relative to the current folder, shared with
 // any other opening of the same file. A missing file is an error; the file is
 // never created.
@@ -57,7 +61,7 @@ public:
     Database(Database &&) noexcept;
     Database &operator=(Database &&) noexcept;
 
-    static Database open(const QString &fileName, Error *error);
+    static Database open(const QString &fileName, Error *error, OpenMode mode = OpenMode::ReadWrite);
 
     bool isOpen() const;
     // Closes the file; record sets opened from it keep the rows they read
