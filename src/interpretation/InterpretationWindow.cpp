@@ -1,11 +1,14 @@
 #include "interpretation/InterpretationWindow.h"
 
+#include "interpretation/InterpretationDocuments.h"
+
 #include "platform/Controls.h"
-#include "platform/Dialogs.h"
 #include "platform/HoverCursor.h"
 #include "study/StudyWindowParts.h"
 
 #include <QGroupBox>
+
+#include <functional>
 
 namespace orv {
 
@@ -29,6 +32,15 @@ const RootColumn RootColumns[4] = {
     {false, "txtcanm", 1, 24, 5160, 6120},
     {false, "txtcanm", 12, 35, 7080, 8040},
 };
+
+// The roots of one tree as its 22 boxes hold them, typed by hand or not.
+interpretation::ChannelRoots rootTexts(const std::function<TextBox *(int)> &rootBox)
+{
+    interpretation::ChannelRoots roots;
+    for (int channel = 1; channel <= 22; ++channel)
+        roots[channel - 1] = rootBox(channel)->text();
+    return roots;
+}
 
 // Labels whose caption begins with a lower-case letter.
 bool lowerCaseLabel(int label)
@@ -152,23 +164,16 @@ void InterpretationWindow::police()
         setHebrewFace(box);
 }
 
-// The two interpretation documents are written from the channel texts of the
-// interpretation databases, which come with the channel readings; until then
-// the commands say so rather than doing nothing.
-static void documentsNotAvailable()
-{
-    msgBox(QStringLiteral("Les documents d'interprétation ne sont pas encore disponibles dans cette version."),
-           MsgInformation, QStringLiteral("INFORMATION"));
-}
-
 void InterpretationWindow::treeOfLifeClicked()
 {
-    documentsNotAvailable();
+    requestInterpretationDocument(interpretation::Tree::Life, m_nom3->text(),
+                                  rootTexts([this](int channel) { return txtcanv(channel); }));
 }
 
 void InterpretationWindow::matterTreeClicked()
 {
-    documentsNotAvailable();
+    requestInterpretationDocument(interpretation::Tree::Matter, m_nom3->text(),
+                                  rootTexts([this](int channel) { return txtcanm(channel); }));
 }
 
 TextBox *InterpretationWindow::txtnom3() const { return m_nom3; }

@@ -1,11 +1,9 @@
 #include "interpretation/MatterTreeTexts.h"
 
-#include "platform/Controls.h"
-
 namespace orv {
 
 MatterTreeTexts::MatterTreeTexts()
-    : Form(QStringLiteral("Form6"))
+    : ChannelTextsWindow(QStringLiteral("Form6"), QStringLiteral("interprétation2"), interpretation::Tree::Matter)
 {
 }
 

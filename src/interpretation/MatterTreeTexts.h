@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "interpretation/ChannelTextsWindow.h"
 
 namespace orv {
 
-class TextBox;
-
-class MatterTreeTexts : public Form {
+// The matter tree's channel texts, read from "orvandelmat.mdb".
+class MatterTreeTexts : public ChannelTextsWindow {
     Q_OBJECT
 public:
     MatterTreeTexts();
-
 };
 
 } // namespace orv

@@ -1,11 +1,9 @@
 #include "interpretation/TreeOfLifeTexts.h"
 
-#include "platform/Controls.h"
-
 namespace orv {
 
 TreeOfLifeTexts::TreeOfLifeTexts()
-    : Form(QStringLiteral("Form23"))
+    : ChannelTextsWindow(QStringLiteral("Form23"), QStringLiteral("interprétation1"), interpretation::Tree::Life)
 {
 }
 

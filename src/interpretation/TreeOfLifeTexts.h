@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "interpretation/ChannelTextsWindow.h"
 
 namespace orv {
 
-class TextBox;
-
-class TreeOfLifeTexts : public Form {
+// The tree of life's channel texts, read from "orvandel.mdb".
+class TreeOfLifeTexts : public ChannelTextsWindow {
     Q_OBJECT
 public:
     TreeOfLifeTexts();
-
 };
 
 } // namespace orv

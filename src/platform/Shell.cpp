@@ -24,11 +24,16 @@ ShellService &shell()
 
 bool openDocument(const QString &path)
 {
-    if (shell().openDocument(path))
+    if (tryOpenDocument(path))
         return true;
     msgBox(QStringLiteral("Impossible d'ouvrir le document « %1 ».").arg(QDir::toNativeSeparators(path)),
            MsgWarning, QStringLiteral("Erreur"));
     return false;
+}
+
+bool tryOpenDocument(const QString &path)
+{
+    return shell().openDocument(path);
 }
 
 bool startProgram(const QString &path)

@@ -16,6 +16,8 @@ public:
 };
 
 bool openDocument(const QString &path);
+// The same request, leaving a failure to the caller to tell.
+bool tryOpenDocument(const QString &path);
 bool startProgram(const QString &path);
 void setShellService(ShellService *service); // nullptr: the real desktop
 

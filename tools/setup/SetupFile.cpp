@@ -75,13 +75,20 @@ bool SetupFile::addTable(const QString &name, const QString &definition, bool *c
 
 bool SetupFile::exec(const QString &sql, const QVariantList &values)
 {
+    return execRows(sql, {values});
+}
+
+bool SetupFile::execRows(const QString &sql, const QVector<QVariantList> &rows)
+{
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.prepare(sql))
         return failed(query.lastError().text());
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return failed(query.lastError().text());
+    for (const QVariantList &values : rows) {
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
+        if (!query.exec())
+            return failed(query.lastError().text());
+    }
     return true;
 }
 

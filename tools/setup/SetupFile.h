@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 
 // One database file being set up: opened (made when missing), its missing
 // tables added, each step reporting the first failure. A table the file holds
@@ -24,6 +25,8 @@ public:
     bool addTable(const QString &name, const QString &definition, bool *created = nullptr);
     // Runs one statement with its values bound.
     bool exec(const QString &sql, const QVariantList &values = {});
+    // Runs one statement once for each row of values, prepared once.
+    bool execRows(const QString &sql, const QVector<QVariantList> &rows);
 
     bool begin();
     bool commit();

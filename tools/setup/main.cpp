@@ -1,10 +1,12 @@
 // orvandel-setup [--into DIR] [--fixture] [FILE...]
 // Makes, in DIR (the current folder by default), each named database file that
 // is not there yet, or every known one when none is named. A study database
-// that exists keeps its rows: only the tables it lacks are added. A place
-// database that exists is left as it is. --fixture fills the place databases
-// with a handful of places (for tests) instead of the whole gazetteer.
+// that exists keeps its rows: only the tables it lacks are added. A place or
+// interpretation database that exists is left as it is. --fixture fills the
+// place databases with a handful of places (for tests) instead of the whole
+// gazetteer.
 
+#include "InterpretationDatabases.h"
 #include "PlaceDatabases.h"
 #include "SetupFile.h"
 #include "StudyDatabases.h"
@@ -30,6 +32,8 @@ const DatabaseFile kFiles[] = {
     {"mirasol3.mdb", buildModernStudies, nullptr},
     {"villes.mdb", nullptr, createVillesDatabase},
     {"usa.mdb", nullptr, createUsaDatabase},
+    {"orvandel.mdb", buildTreeOfLifeTexts, nullptr},
+    {"orvandelmat.mdb", buildMatterTreeTexts, nullptr},
 };
 
 struct Options {

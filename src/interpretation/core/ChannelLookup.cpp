@@ -1,0 +1,114 @@
+#include "interpretation/core/ChannelLookup.h"
+
+#include "interpretation/core/ChannelPairKeys.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace orv::interpretation {
+
+namespace {
+
+const char *const RecordFields[3] = {"numéros", "lettres", "texte"};
+
+// A name from the database's own list, quoted for SQL.
+QString quoted(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString ownName(const QStringList &names, const QString &wanted)
+{
+    for (const QString &name : names)
+        if (db::sameName(name, wanted))
+            return name;
+    return QString();
+}
+
+} // namespace
+
+ChannelLookup::ChannelLookup(Tree tree)
+    : m_tree(tree)
+{
+}
+
+bool ChannelLookup::openDatabase(QString *reason)
+{
+    if (m_database.isOpen())
+        return true;
+    const QString file = QString::fromUtf8(channelBinding(m_tree, 1).database);
+    db::Error error;
+    m_database = db::Database::open(file, &error, db::OpenMode::ReadOnly);
+    if (error) {
+        *reason = error.code == db::FileNotFound
+            ? QStringLiteral("le fichier « %1 » est introuvable dans le dossier « %2 »")
+                  .arg(file, QDir::toNativeSeparators(QDir::currentPath()))
+            : QStringLiteral("le fichier « %1 » n'est pas une base de données lisible").arg(file);
+        return false;
+    }
+    m_tables = m_database.tableDefs();
+    return true;
+}
+
+bool ChannelLookup::read(int channel, const QString &root, ChannelRecordTexts *texts, QString *reason)
+{
+    if (!openDatabase(reason))
+        return false;
+    const ChannelBinding &binding = channelBinding(m_tree, channel);
+    const QString file = QString::fromUtf8(binding.database);
+    const QString wantedTable = QString::fromUtf8(binding.table);
+
+    QString table;
+    for (const db::TableDef &def : m_tables)
+        if (!(def.attributes & db::SystemObject) && db::sameName(def.name, wantedTable))
+            table = def.name;
+    if (table.isEmpty()) {
+        *reason = QStringLiteral("la table « %1 » est absente du fichier « %2 »").arg(wantedTable, file);
+        return false;
+    }
+    QStringList columns;
+    const QSqlRecord record = m_database.connection().record(table);
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    QStringList fields;
+    for (const char *wanted : RecordFields) {
+        const QString name = ownName(columns, QString::fromUtf8(wanted));
+        if (name.isEmpty()) {
+            *reason = QStringLiteral("le champ « %1 » manque à la table « %2 » du fichier « %3 »")
+                          .arg(QString::fromUtf8(wanted), table, file);
+            return false;
+        }
+        fields << quoted(name);
+    }
+
+    QSqlQuery query(m_database.connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 = ? LIMIT 1")
+                           .arg(fields[0], fields[1], fields[2], quoted(table)))) {
+        *reason = QStringLiteral("la table « %1 » du fichier « %2 » ne peut être lue").arg(table, file);
+        return false;
+    }
+    // A text that is no root is sought nowhere: no record, not even one
+    // numbered 0, may lend it its text.
+    const int key = channelPairKey(root);
+    ChannelRecordTexts found;
+    if (key) {
+        query.addBindValue(key);
+        if (!query.exec()) {
+            *reason = QStringLiteral("la table « %1 » du fichier « %2 » ne peut être lue").arg(table, file);
+            return false;
+        }
+        if (query.next()) {
+            found.numeros = query.value(0).toString();
+            found.lettres = query.value(1).toString();
+            found.texte = query.value(2).toString();
+        }
+    }
+    *texts = found;
+    return true;
+}
+
+} // namespace orv::interpretation

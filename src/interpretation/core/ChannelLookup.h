@@ -1,0 +1,39 @@
+#pragma once
+
+#include "interpretation/core/ChannelBindings.h"
+#include "platform/core/Database.h"
+
+#include <QString>
+#include <QVector>
+
+namespace orv::interpretation {
+
+// The three fields of a channel record, as text.
+struct ChannelRecordTexts {
+    QString numeros;
+    QString lettres;
+    QString texte;
+};
+
+// The reading of channel records from one tree's interpretation database.
+// The database is opened read-only on the first reading and stays open for
+// the readings that follow, until this object goes.
+class ChannelLookup {
+public:
+    explicit ChannelLookup(Tree tree);
+
+    // Reads the record of root in the channel's table. A root that is no pair
+    // of letters, or whose key has no record, gives three empty texts. False,
+    // with a French reason naming the file or the table, when the database or
+    // the table cannot be read; *texts is then left as it was.
+    bool read(int channel, const QString &root, ChannelRecordTexts *texts, QString *reason);
+
+private:
+    bool openDatabase(QString *reason);
+
+    Tree m_tree;
+    db::Database m_database;
+    QVector<db::TableDef> m_tables;
+};
+
+} // namespace orv::interpretation

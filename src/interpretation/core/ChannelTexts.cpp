@@ -1,0 +1,54 @@
+#include "interpretation/core/ChannelTexts.h"
+
+namespace orv::interpretation {
+
+ChannelTexts::ChannelTexts(Tree tree)
+    : m_tree(tree)
+{
+}
+
+bool ChannelTexts::writeRoots(const ChannelRoots &roots, QString *reason)
+{
+    // Opens the database only when some root has changed.
+    ChannelLookup lookup(m_tree);
+    for (int channel = 1; channel <= 22; ++channel) {
+        Slot &slot = m_slots[channel - 1];
+        const QString &root = roots[channel - 1];
+        if (slot.rootKnown && slot.root == root)
+            continue;
+        slot.root = root;
+        slot.rootKnown = lookup.read(channel, root, &slot.texts, reason);
+        if (!slot.rootKnown)
+            return false;
+    }
+    return true;
+}
+
+QString ChannelTexts::root(int channel) const
+{
+    return m_slots.at(channel - 1).root;
+}
+
+const ChannelRecordTexts &ChannelTexts::texts(int channel) const
+{
+    return m_slots.at(channel - 1).texts;
+}
+
+QString ChannelTexts::boxText(int box) const
+{
+    for (int channel = 1; channel <= 22; ++channel) {
+        const ChannelBinding &binding = channelBinding(m_tree, channel);
+        const Slot &slot = m_slots[channel - 1];
+        if (box == binding.inputBox)
+            return slot.root;
+        if (box == binding.numerosBox)
+            return slot.texts.numeros;
+        if (box == binding.lettresBox)
+            return slot.texts.lettres;
+        if (box == binding.texteBox)
+            return slot.texts.texte;
+    }
+    return QString();
+}
+
+} // namespace orv::interpretation

@@ -1,0 +1,44 @@
+#include "InterpretationDatabases.h"
+
+#include "InterpretationTexts.h"
+#include "SetupFile.h"
+#include "interpretation/core/ChannelPairKeys.h"
+
+namespace {
+
+using orv::interpretation::Tree;
+
+bool buildTexts(SetupFile &file, Tree tree)
+{
+    if (!file.isNew())
+        return true;
+    for (int channel = 1; channel <= 22; ++channel) {
+        const QString table = QString::fromUtf8(orv::interpretation::channelBinding(tree, channel).table);
+        if (!file.addTable(table, QStringLiteral("\"numéros\" INTEGER PRIMARY KEY, \"lettres\" TEXT NOT NULL, "
+                                                 "\"texte\" TEXT NOT NULL")))
+            return false;
+        QVector<QVariantList> rows;
+        rows.reserve(orv::interpretation::PairKeyCount);
+        for (int key = 1; key <= orv::interpretation::PairKeyCount; ++key) {
+            const QString root = orv::interpretation::channelPair(key);
+            rows.append({key, rootLetters(root), rootText(tree, channel, root)});
+        }
+        if (!file.execRows(QStringLiteral("INSERT INTO %1 (\"numéros\", \"lettres\", \"texte\") VALUES (?, ?, ?)")
+                               .arg(quotedName(table)),
+                           rows))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool buildTreeOfLifeTexts(SetupFile &file)
+{
+    return buildTexts(file, Tree::Life);
+}
+
+bool buildMatterTreeTexts(SetupFile &file)
+{
+    return buildTexts(file, Tree::Matter);
+}
