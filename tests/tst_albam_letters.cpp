@@ -19,7 +19,6 @@ private slots:
     void rootsOfComputedStudy();
     void rootsRefusedWithoutLetters();
     void interpretationWindowReturnKeepsRoots();
-    void documentCommandsSayTheyAreNotAvailableYet();
 };
 
 void AlbamLettersTest::lettersOfIncarnationNumber_data()
@@ -190,26 +189,6 @@ void AlbamLettersTest::interpretationWindowReturnKeepsRoots()
     }
     QCOMPARE(roots->findChild<QLabel *>("Label23")->text(), QString("canal 22"));
     QCOMPARE(roots->findChild<QLabel *>("Label25")->text(), QString("canal 2"));
-}
-
-void AlbamLettersTest::documentCommandsSayTheyAreNotAvailableYet()
-{
-    Sandbox sandbox;
-    AlbamStudyWindow *w = openAlbamWindow(sandbox);
-    box(w, "txtnumincarn")->setText("1");
-    click(w, "Command2");
-    click(w, "Command3");
-    auto *roots = Forms::find<InterpretationWindow>();
-    sandbox.dialogs.clear();
-    click(roots, "Command6");
-    click(roots, "Command7");
-    const auto boxes = sandbox.dialogs.boxes();
-    QCOMPARE(boxes.size(), 2);
-    for (const auto &b : boxes) {
-        QCOMPARE(b.text, QString("Les documents d'interprétation ne sont pas encore disponibles dans cette version."));
-        QCOMPARE(b.style, 64);
-    }
-    QVERIFY(roots->isVisible());
 }
 
 QTEST_MAIN(AlbamLettersTest)

@@ -1,0 +1,76 @@
+// Times both interpretation documents from fresh channel texts: the 44
+// channel readings from the setup tool's databases and the two files, the
+// desktop's handler left out.
+
+#include "interpretation/InterpretationDocuments.h"
+#include "interpretation/MatterTreeTexts.h"
+#include "interpretation/TreeOfLifeTexts.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+using orv::interpretation::ChannelRoots;
+using orv::interpretation::Tree;
+
+// The roots of an ALBAM study (Léa DURAND, born 7 March 1985).
+const ChannelRoots LifeRoots = {"b r", "y r", "i r", "i b", "i b", "i i", "c i", "c b", "t i", "t c", "t i",
+                                "n c", "y c", "r t", "y t", "r n", "d y", "n y", "r y", "d n", "d r", "l d"};
+const ChannelRoots MatterRoots = {"t t", "t t", "c t", "x t", "c t", "x c", "v x", "v t", "n c", "n v", "n x",
+                                  "t v", "t v", "i n", "t n", "i t", "r t", "t t", "i t", "r t", "r i", "l r"};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    QProcess setup;
+    setup.start(QStringLiteral(ORV_RUN_DIR "/orvandel-setup"),
+                {QStringLiteral("--into"), dir.path(), QStringLiteral("orvandel.mdb"), QStringLiteral("orvandelmat.mdb")});
+    if (!setup.waitForFinished(60000) || setup.exitCode() != 0) {
+        out << "orvandel-setup failed\n";
+        return 1;
+    }
+    QDir::setCurrent(dir.path());
+    QDir(dir.path()).mkdir(QStringLiteral("program"));
+    orv::setProgramFolder(dir.filePath(QStringLiteral("program")));
+    orv::RecordingShell shell;
+    orv::setShellService(&shell);
+    orv::ScriptedDialogs dialogs;
+    orv::setDialogService(&dialogs);
+
+    const int rounds = 30;
+    QVector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        // Fresh channel texts, as after the ALBAM window's close.
+        orv::Forms::unload<orv::TreeOfLifeTexts>();
+        orv::Forms::unload<orv::MatterTreeTexts>();
+        QElapsedTimer timer;
+        timer.start();
+        orv::requestInterpretationDocument(Tree::Life, QStringLiteral("Léa  DURAND"), LifeRoots);
+        orv::requestInterpretationDocument(Tree::Matter, QStringLiteral("Léa  DURAND"), MatterRoots);
+        times << timer.nsecsElapsed() / 1e6;
+        app.processEvents();
+    }
+    if (!dialogs.entries.isEmpty() || shell.opened.size() != 2 * rounds) {
+        out << "a request failed: " << (dialogs.entries.isEmpty() ? QString() : dialogs.entries[0].text) << "\n";
+        return 1;
+    }
+    std::sort(times.begin(), times.end());
+    out << "both documents from fresh channel texts (44 readings, 2 files): median " << times[rounds / 2]
+        << " ms, fastest " << times.first() << " ms, slowest " << times.last() << " ms over " << rounds
+        << " rounds (target: 20 ms)\n";
+    return 0;
+}

@@ -1,0 +1,574 @@
+// The two document commands of the interpretation window, through the real
+// windows: the documents' exact bytes, the channel texts kept between
+// requests and across the two study windows, and each failure.
+
+#include "AlbamTestHelpers.h"
+#include "interpretation_fixture.h"
+#include "modern_study_fixture.h"
+
+#include "interpretation/InterpretationWindow.h"
+#include "interpretation/MatterTreeTexts.h"
+#include "interpretation/TreeOfLifeTexts.h"
+#include "interpretation/core/ChannelPairKeys.h"
+
+#include <QFile>
+
+using namespace orv;
+using namespace orv::interpretation;
+using namespace orv::test;
+
+namespace {
+
+// The documents of the fixture study below, byte for byte, as Windows-1252.
+const QByteArray LifeDocument =
+    "Interpr\xe9tation pour: L\xe9" "a  DURAND\n"
+    "\n"
+    "NOTA : Ces interpr\xe9tations donn\xe9" "es \xe0 titre indicatif, doivent \xeatre adapt\xe9" "es \xe0 leur position dans l'arbre.\n"
+    "Pour les racines comportant deux fois la m\xeame lettre, veuillez vous reporter \xe0 la symbolique g\xe9n\xe9rale de la lettre.\n"
+    "\n"
+    "ARBRE DE VIE\n"
+    "\n"
+    "- canal 1 Beth - Aleph\n"
+    "Texte du canal 1.\n"
+    "\n"
+    "- canal 2 \n"
+    "\n"
+    "\n"
+    "- canal 3 \n"
+    "\n"
+    "\n"
+    "- canal 4 Daleth - Aleph\n"
+    "La porte.\n"
+    "\n"
+    "- canal 5 \n"
+    "Sans lettres.\n"
+    "\n"
+    "- canal 6 Beth - Aleph\n"
+    "\n"
+    "\n"
+    "- canal 7 Beth - Aleph\n"
+    "Premi\xe8re ligne\r\n"
+    "Seconde ligne\n"
+    "\n"
+    "- canal 8 Za\xefn - H\xe9\n"
+    "\x8cuvre \xab \xe0 c\x9cur \xbb \x97 5 \x80 \x85 \x92\n"
+    "\n"
+    "- canal 9 Beth - Aleph\n"
+    "Texte du canal 9.\n"
+    "\n"
+    "- canal 10 Beth - Aleph\n"
+    "Texte du canal 10.\n"
+    "\n"
+    "\r\n"
+    "- canal 11 Beth - Aleph\n"
+    "Texte du canal 11.\n"
+    "\n"
+    "- canal 12 Beth - Aleph\n"
+    "Texte du canal 12.\n"
+    "\n"
+    "- canal 13 Beth - Aleph\n"
+    "Texte du canal 13.\n"
+    "\n"
+    "- canal 14 Beth - Aleph\n"
+    "Texte du canal 14.\n"
+    "\n"
+    "- canal 15 Beth - Aleph\n"
+    "Texte du canal 15.\n"
+    "\n"
+    "- canal 16 Beth - Aleph\n"
+    "Texte du canal 16.\n"
+    "\n"
+    "- canal 17 Beth - Aleph\n"
+    "Texte du canal 17.\n"
+    "\n"
+    "- canal 18 Beth - Aleph\n"
+    "Texte du canal 18.\n"
+    "\n"
+    "- canal 19 Beth - Aleph\n"
+    "Texte du canal 19.\n"
+    "\n"
+    "- canal 20 Beth - Aleph\n"
+    "Texte du canal 20.\n"
+    "\n"
+    "- canal 21 Beth - Aleph\n"
+    "Texte du canal 21.\n"
+    "\n"
+    "- canal 22 Beth - Aleph\n"
+    "Texte du canal 22.\r\n"
+    ;
+const QByteArray MatterDocument =
+    "Interpr\xe9tation pour: L\xe9" "a  DURAND\n"
+    "\n"
+    "NOTA : Ces interpr\xe9tations donn\xe9" "es \xe0 titre indicatif, doivent \xeatre adapt\xe9" "es \xe0 leur position dans l'arbre.\n"
+    "Pour les racines comportant deux fois la m\xeame lettre, veuillez vous reporter \xe0 la symbolique g\xe9n\xe9rale de la lettre.\n"
+    "\n"
+    "ARBRE MAT\n"
+    "\n"
+    "- canal 1 Beth - Aleph\n"
+    "Texte mat 1.\n"
+    "\n"
+    "- canal 2 Beth - Aleph\n"
+    "Texte mat 2.\n"
+    "\n"
+    "- canal 3 Beth - Aleph\n"
+    "Texte mat 3.\n"
+    "\n"
+    "- canal 4 Beth - Aleph\n"
+    "Texte mat 4.\n"
+    "\n"
+    "- canal 5 Beth - Aleph\n"
+    "Texte mat 5.\n"
+    "\n"
+    "- canal 6 Beth - Aleph\n"
+    "Texte mat 6.\n"
+    "\n"
+    "- canal 7 Beth - Aleph\n"
+    "Texte mat 7.\n"
+    "\n"
+    "- canal 8 Beth - Aleph\n"
+    "Texte mat 8.\n"
+    "\n"
+    "- canal 9 Beth - Aleph\n"
+    "Texte mat 9.\n"
+    "\n"
+    "- canal 10 Beth - Aleph\n"
+    "Texte mat 10.\n"
+    "\n"
+    "- canal 11 Beth - Aleph\n"
+    "Texte mat 11.\n"
+    "\n"
+    "\r\n"
+    "- canal 12 \n"
+    "\n"
+    "\n"
+    "- canal 13 Beth - Aleph\n"
+    "Texte mat 13.\n"
+    "\n"
+    "- canal 14 Beth - Aleph\n"
+    "Texte mat 14.\n"
+    "\n"
+    "- canal 15 Beth - Aleph\n"
+    "Texte mat 15.\n"
+    "\n"
+    "- canal 16 Beth - Aleph\n"
+    "Texte mat 16.\n"
+    "\n"
+    "- canal 17 Beth - Aleph\n"
+    "Texte mat 17.\n"
+    "\n"
+    "- canal 18 Beth - Aleph\n"
+    "Texte mat 18.\n"
+    "\n"
+    "- canal 19 Beth - Aleph\n"
+    "Texte mat 19.\n"
+    "\n"
+    "- canal 20 Beth - Aleph\n"
+    "Texte mat 20.\n"
+    "\n"
+    "- canal 21 Beth - Aleph\n"
+    "Texte mat 21.\n"
+    "\n"
+    "- canal 22 Beth - Aleph\n"
+    "Texte mat 22."
+    ;
+
+// Records of the fixture above: key 1 ("b a") in every table, a few others,
+// and a record numbered 0 that no root may ever reach.
+bool lifeRecord(int channel, int key, FixtureRecord *record)
+{
+    if (key == 0) {
+        *record = {"FAUX", "FAUX"};
+        return true;
+    }
+    if (channel == 4 && key == 2)
+        *record = {"Daleth - Aleph", "La porte."};
+    else if (channel == 4 && key == 3)
+        *record = {"Guimel - Aleph", "Le chameau."};
+    else if (channel == 8 && key == channelPairKey("z h"))
+        *record = {"Za\u00efn - H\u00e9", "\u0152uvre \u00ab \u00e0 c\u0153ur \u00bb \u2014 5 \u20ac \u2026 \u2019"};
+    else if (key != 1)
+        return false;
+    else if (channel == 5)
+        *record = {"", "Sans lettres."};
+    else if (channel == 6)
+        *record = {"Beth - Aleph", ""};
+    else if (channel == 7)
+        *record = {"Beth - Aleph", "Premi\u00e8re ligne\r\nSeconde ligne"};
+    else
+        *record = {"Beth - Aleph", QString("Texte du canal %1.").arg(channel)};
+    return true;
+}
+
+bool matterRecord(int channel, int key, FixtureRecord *record)
+{
+    if (key == 0)
+        *record = {"FAUX", "FAUX"};
+    else if (key == 1)
+        *record = {"Beth - Aleph", QString("Texte mat %1.").arg(channel)};
+    else
+        return false;
+    return true;
+}
+
+// Every root of every table: lettres the root itself, texte the version, the
+// table and the root, so that a document tells which record each channel read.
+QString makeVersionFile(const QString &path, Tree tree, const QString &version, const QStringList &extra = {})
+{
+    QFile::remove(path);
+    return makeChannelFile(path, tree, [&](int channel, int key, FixtureRecord *record) {
+        if (key == 0)
+            return false;
+        const QString table = QString::fromUtf8(channelBinding(tree, channel).table);
+        *record = {channelPair(key), QString("%1 %2 %3").arg(version, table, channelPair(key))};
+        return true;
+    }, extra);
+}
+
+QString lifePath()
+{
+    return QDir(programFolder()).filePath(QString::fromUtf8("interprétationv.wri"));
+}
+
+QString matterPath()
+{
+    return QDir(programFolder()).filePath(QString::fromUtf8("interprétationm.wri"));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+// The interpretation window as a study window leaves it: loaded, shown,
+// with a name line and the roots of both trees.
+InterpretationWindow *rootsWindow(const QString &name, const ChannelRoots &life, const ChannelRoots &matter)
+{
+    auto *w = Forms::get<InterpretationWindow>();
+    w->txtnom3()->setText(name);
+    for (int channel = 1; channel <= 22; ++channel) {
+        w->txtcanv(channel)->setText(life[channel - 1]);
+        w->txtcanm(channel)->setText(matter[channel - 1]);
+    }
+    w->showForm();
+    settle();
+    return w;
+}
+
+ChannelRoots sameRoot(const QString &root)
+{
+    ChannelRoots roots;
+    roots.fill(root);
+    return roots;
+}
+
+// The roots a window shows for one tree.
+ChannelRoots shownRoots(InterpretationWindow *w, Tree tree)
+{
+    ChannelRoots roots;
+    for (int channel = 1; channel <= 22; ++channel)
+        roots[channel - 1] = (tree == Tree::Life ? w->txtcanv(channel) : w->txtcanm(channel))->text();
+    return roots;
+}
+
+// Checks that the document holds, for each channel, the record of its root
+// in the file version given for that channel.
+void expectVersions(const QByteArray &document, Tree tree, const ChannelRoots &roots, const QStringList &versions)
+{
+    const QString text = QString::fromLatin1(document);
+    for (int channel = 1; channel <= 22; ++channel) {
+        const QString root = roots[channel - 1];
+        const QString table = QString::fromUtf8(channelBinding(tree, channel).table);
+        const QString entry = QString("- canal %1 %2\n%3 %4 %2").arg(channel).arg(root, versions[channel - 1], table);
+        QVERIFY2(text.contains(entry), qPrintable(entry));
+    }
+}
+
+QStringList versions(const QString &all)
+{
+    return QStringList(22, all);
+}
+
+// Records the cursor that is shown while the desktop is asked to open a document.
+class CursorProbeShell : public RecordingShell {
+public:
+    bool openDocument(const QString &path) override
+    {
+        cursors.append(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1);
+        return RecordingShell::openDocument(path);
+    }
+    QList<int> cursors;
+};
+
+} // namespace
+
+class InterpretationDocumentsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bothDocumentsByteForByte();
+    void emptyTextOfTheLastChannel_data();
+    void emptyTextOfTheLastChannel();
+    void sameRequestAgainReadsNothing();
+    void textsLiveUntilTheAlbamWindowCloses();
+    void failuresAreToldAndChangeNothing_data();
+    void failuresAreToldAndChangeNothing();
+};
+
+void InterpretationDocumentsTest::bothDocumentsByteForByte()
+{
+    Sandbox sandbox;
+    CursorProbeShell shell;
+    setShellService(&shell);
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    QCOMPARE(makeChannelFile(sandbox.file("orvandelmat.mdb"), Tree::Matter, matterRecord), QString());
+    // An earlier, longer document, which the new one replaces whole.
+    {
+        QFile old(lifePath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(65536, 'x'));
+    }
+
+    ChannelRoots life = sameRoot("b a");
+    life[1] = "B A"; // no root: no text
+    life[2] = "g a"; // a key its table lacks
+    life[3] = "";    // typed by hand below
+    life[7] = "z h";
+    ChannelRoots matter = sameRoot("b a");
+    matter[11] = ""; // the first request's empty root: no reading, empty texts
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), life, matter);
+    typeInto(w, "txtcanv4", "d a");
+    QCOMPARE(w->txtcanv(4)->text(), QString("d a"));
+
+    click(w, "Command6");
+    click(w, "Command7");
+    QCOMPARE(fileBytes(lifePath()), LifeDocument);
+    QCOMPARE(fileBytes(matterPath()), MatterDocument);
+    QCOMPARE(shell.opened, QStringList({lifePath(), matterPath()}));
+    QCOMPARE(shell.cursors, QList<int>({Qt::WaitCursor, Qt::WaitCursor}));
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+
+    // The hidden windows hold the texts and are never shown.
+    QVERIFY(Forms::isLoaded<TreeOfLifeTexts>() && !Forms::find<TreeOfLifeTexts>()->isVisible());
+    QVERIFY(Forms::isLoaded<MatterTreeTexts>() && !Forms::find<MatterTreeTexts>()->isVisible());
+    QCOMPARE(Forms::find<TreeOfLifeTexts>()->texts().boxText(14), QString("2")); // numéros of channel 4
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->txtnom3()->text(), QString::fromUtf8("Léa  DURAND"));
+}
+
+void InterpretationDocumentsTest::emptyTextOfTheLastChannel_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QByteArray>("ending");
+    QTest::newRow("tree of life: LF, CR LF") << Tree::Life << QByteArray("Texte 21.\n\n- canal 22 Tav - Tav\n\r\n");
+    QTest::newRow("matter tree: LF") << Tree::Matter << QByteArray("Texte 21.\n\n- canal 22 Tav - Tav\n");
+}
+
+void InterpretationDocumentsTest::emptyTextOfTheLastChannel()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QByteArray, ending);
+    Sandbox sandbox;
+    const QString file = QString::fromUtf8(channelBinding(tree, 1).database);
+    QCOMPARE(makeChannelFile(sandbox.file(file), tree, [](int channel, int key, FixtureRecord *record) {
+                 *record = {"Tav - Tav", channel == 22 ? QString() : QString("Texte %1.").arg(channel)};
+                 return key == 484;
+             }),
+             QString());
+    InterpretationWindow *w = rootsWindow("X", sameRoot("t t"), sameRoot("t t"));
+    click(w, tree == Tree::Life ? "Command6" : "Command7");
+    const QByteArray document = fileBytes(tree == Tree::Life ? lifePath() : matterPath());
+    QVERIFY2(document.endsWith(ending), document.right(60).constData());
+}
+
+void InterpretationDocumentsTest::sameRequestAgainReadsNothing()
+{
+    Sandbox sandbox;
+    QCOMPARE(makeChannelFile(sandbox.file("orvandelmat.mdb"), Tree::Matter, matterRecord), QString());
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    w->txtcanm(12)->setText(QString());
+    click(w, "Command7");
+    QCOMPARE(fileBytes(matterPath()), MatterDocument);
+    // With the roots unchanged, the database is not even opened.
+    QVERIFY(QFile::remove(sandbox.file("orvandelmat.mdb")));
+    click(w, "Command7");
+    QCOMPARE(fileBytes(matterPath()), MatterDocument);
+    QCOMPARE(sandbox.shell.opened, QStringList({matterPath(), matterPath()}));
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+}
+
+void InterpretationDocumentsTest::textsLiveUntilTheAlbamWindowCloses()
+{
+    Sandbox sandbox;
+    makePlaceDatabases(sandbox);
+    const QString lifeFile = sandbox.file("orvandel.mdb");
+    const QString matterFile = sandbox.file("orvandelmat.mdb");
+    QCOMPARE(makeVersionFile(lifeFile, Tree::Life, "v1"), QString());
+    QCOMPARE(makeVersionFile(matterFile, Tree::Matter, "v1"), QString());
+
+    AlbamStudyWindow *albam = openAlbamWindow(sandbox);
+    computeNumbers(albam, {"DURAND", "Léa", "07", "03", "1985"});
+    click(albam, "Command2");
+    click(albam, "Command3");
+    InterpretationWindow *roots = Forms::find<InterpretationWindow>();
+    QVERIFY(roots && roots->isVisible());
+    const ChannelRoots albamLife = shownRoots(roots, Tree::Life);
+    click(roots, "Command6");
+    click(roots, "Command7");
+    expectVersions(fileBytes(lifePath()), Tree::Life, albamLife, versions("v1"));
+    expectVersions(fileBytes(matterPath()), Tree::Matter, shownRoots(roots, Tree::Matter), versions("v1"));
+
+    // New texts in the file: the same roots read none of them; a root typed
+    // over one of them reads that channel alone.
+    QCOMPARE(makeVersionFile(lifeFile, Tree::Life, "v2"), QString());
+    click(roots, "Command6");
+    expectVersions(fileBytes(lifePath()), Tree::Life, albamLife, versions("v1"));
+    roots->txtcanv(7)->setText("k l");
+    ChannelRoots typed = albamLife;
+    typed[6] = "k l";
+    click(roots, "Command6");
+    QStringList mixed = versions("v1");
+    mixed[6] = "v2";
+    expectVersions(fileBytes(lifePath()), Tree::Life, typed, mixed);
+
+    // Closing the ALBAM window forgets every text.
+    click(albam, "Command6");
+    QVERIFY(!Forms::isLoaded<AlbamStudyWindow>());
+    QVERIFY(!Forms::isLoaded<TreeOfLifeTexts>());
+    QVERIFY(!Forms::isLoaded<MatterTreeTexts>());
+
+    ModernStudyWindow *modern = openModernWindow(sandbox);
+    enterStudy(modern, "DUPONT", "Marie", "14", "07", "1985", "10", "30", "12", "Paris");
+    click(modern, QStringLiteral("Command3"));
+    click(modern, QStringLiteral("Command5"));
+    click(modern, QStringLiteral("Command4"));
+    roots = Forms::find<InterpretationWindow>();
+    QVERIFY(roots && roots->isVisible());
+    const ChannelRoots modernLife = shownRoots(roots, Tree::Life);
+    QVERIFY(modernLife != albamLife);
+    click(roots, "Command6");
+    expectVersions(fileBytes(lifePath()), Tree::Life, modernLife, versions("v2"));
+
+    // Closing the modern window keeps them: the same study again reads nothing.
+    QCOMPARE(makeVersionFile(lifeFile, Tree::Life, "v3"), QString());
+    click(modern, QStringLiteral("Command6"));
+    QVERIFY(!Forms::isLoaded<ModernStudyWindow>());
+    QVERIFY(Forms::isLoaded<TreeOfLifeTexts>());
+    modern = openModernWindow(sandbox);
+    enterStudy(modern, "DUPONT", "Marie", "14", "07", "1985", "10", "30", "12", "Paris");
+    click(modern, QStringLiteral("Command3"));
+    click(modern, QStringLiteral("Command5"));
+    click(modern, QStringLiteral("Command4"));
+    roots = Forms::find<InterpretationWindow>();
+    QCOMPARE(shownRoots(roots, Tree::Life), modernLife);
+    click(roots, "Command6");
+    expectVersions(fileBytes(lifePath()), Tree::Life, modernLife, versions("v2"));
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
+}
+
+void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text"); // %1 the current folder, %2 the program's folder
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("readBefore"); // channels read before the failing one
+
+    const QString readingFailed = QString::fromUtf8(
+        "Les textes d'interprétation ne peuvent être lus : %3.\nLe document « interprétationv.wri » n'a pas été écrit.");
+    QTest::newRow("database missing")
+        << "missing" << 48 << "Erreur"
+        << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »"))
+        << false << 0;
+    QTest::newRow("not a database")
+        << "garbage" << 48 << "Erreur"
+        << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » n'est pas une base de données lisible"))
+        << false << 0;
+    QTest::newRow("table missing")
+        << "DROP TABLE \"rv9\"" << 48 << "Erreur"
+        << readingFailed.arg(QString::fromUtf8("la table « rv9 » est absente du fichier « orvandel.mdb »"))
+        << false << 8;
+    QTest::newRow("column missing")
+        << "ALTER TABLE \"rv9\" DROP COLUMN \"lettres\"" << 48 << "Erreur"
+        << readingFailed.arg(
+               QString::fromUtf8("le champ « lettres » manque à la table « rv9 » du fichier « orvandel.mdb »"))
+        << false << 8;
+    QTest::newRow("document cannot be written")
+        << "blocked" << 48 << "Erreur"
+        << QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier « %2 ».\n"
+                             "Vérifiez que ce dossier accepte l'écriture et que le document n'est pas ouvert dans un "
+                             "autre programme.")
+        << false << 22;
+    QTest::newRow("no program opens it")
+        << "no handler" << 64 << "Information"
+        << QString::fromUtf8("Le document « interprétationv.wri » a été écrit dans le dossier « %2 », mais aucun "
+                             "programme n'a pu l'ouvrir.\nOuvrez-le avec votre traitement de texte.")
+        << true << 22;
+}
+
+void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(bool, written);
+    QFETCH(int, readBefore);
+
+    Sandbox sandbox;
+    CursorProbeShell shell;
+    setShellService(&shell);
+    const QString file = sandbox.file("orvandel.mdb");
+    if (damage == "garbage") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    } else if (damage != "missing") {
+        const bool inFile = damage.startsWith("DROP") || damage.startsWith("ALTER");
+        QCOMPARE(makeVersionFile(file, Tree::Life, "v1", inFile ? QStringList{damage} : QStringList{}), QString());
+    }
+    if (damage == "blocked")
+        QVERIFY(QDir(programFolder()).mkdir(QString::fromUtf8("interprétationv.wri")));
+    shell.succeed = damage != "no handler";
+
+    ChannelRoots life;
+    for (int channel = 1; channel <= 22; ++channel)
+        life[channel - 1] = channelPair(channel * 20);
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), life, sameRoot("a a"));
+    bool cursorDuringBox = true;
+    sandbox.dialogs.onNextBox([&] { cursorDuringBox = QApplication::overrideCursor() != nullptr; });
+    click(w, "Command6");
+
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].style, style);
+    QCOMPARE(boxes[0].title, title);
+    QCOMPARE(boxes[0].text, QString(text).replace("%1", QDir::toNativeSeparators(sandbox.path()))
+                                .replace("%2", QDir::toNativeSeparators(programFolder())));
+    QVERIFY(!cursorDuringBox);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(QFileInfo(lifePath()).isFile(), written);
+    QCOMPARE(shell.opened, written ? QStringList{lifePath()} : QStringList{});
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->txtnom3()->text(), QString::fromUtf8("Léa  DURAND"));
+    QCOMPARE(shownRoots(w, Tree::Life), life);
+
+    // Once repaired, the request goes through; the channel that failed is
+    // read again, those read before it keep their texts.
+    sandbox.dialogs.clear();
+    if (damage == "blocked")
+        QVERIFY(QDir(programFolder()).rmdir(QString::fromUtf8("interprétationv.wri")));
+    else if (damage != "no handler")
+        QCOMPARE(makeVersionFile(file, Tree::Life, "v2"), QString());
+    shell.succeed = true;
+    click(w, "Command6");
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
+    QStringList expected = versions("v2");
+    for (int channel = 1; channel <= readBefore; ++channel)
+        expected[channel - 1] = "v1";
+    expectVersions(fileBytes(lifePath()), Tree::Life, life, expected);
+}
+
+QTEST_MAIN(InterpretationDocumentsTest)
+#include "tst_interpretation_documents.moc"

@@ -1,0 +1,436 @@
+// The channel readings of both trees: the pair keys, the store that keeps the
+// channel texts between document requests, its failures, and the
+// interpretation databases that the setup tool makes.
+
+#include "TestSupport.h"
+#include "SqlFixture.h"
+#include "interpretation_fixture.h"
+
+#include "interpretation/core/ChannelPairKeys.h"
+#include "interpretation/core/ChannelTexts.h"
+#include "interpretation/core/Windows1252.h"
+#include "platform/core/Database.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace orv;
+using namespace orv::interpretation;
+using namespace orv::test;
+
+namespace {
+
+// Every key of every table has a record naming its table and pair, and a
+// record numbered 0 stands ready to catch a root that should find nothing.
+FixtureRecord fullRecord(Tree tree, int channel, int key, const QString &version = QStringLiteral("v1"))
+{
+    const QString table = QString::fromUtf8(channelBinding(tree, channel).table);
+    if (key == 0)
+        return {QStringLiteral("zéro"), QStringLiteral("texte du numéro 0")};
+    return {channelPair(key), QStringLiteral("%1 %2 %3").arg(version, table, channelPair(key))};
+}
+
+QString makeFullFile(const QString &path, Tree tree, const QString &version = QStringLiteral("v1"),
+                     const QStringList &extra = {})
+{
+    QFile::remove(path);
+    return makeChannelFile(path, tree, [&](int channel, int key, FixtureRecord *record) {
+        *record = fullRecord(tree, channel, key, version);
+        return true;
+    }, extra);
+}
+
+ChannelRoots sameRoot(const QString &root)
+{
+    ChannelRoots roots;
+    roots.fill(root);
+    return roots;
+}
+
+// Roots that differ from channel to channel: "b a", "g a", "d a", ...
+ChannelRoots studyRoots()
+{
+    ChannelRoots roots;
+    for (int channel = 1; channel <= 22; ++channel)
+        roots[channel - 1] = channelPair(channel * 21);
+    return roots;
+}
+
+} // namespace
+
+class InterpretationTextsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pairKeys_data();
+    void pairKeys();
+    void textsThatAreNoPair_data();
+    void textsThatAreNoPair();
+    void pairTableIsOneToOne();
+    void bindingsNameEachChannelOnce();
+
+    void readingFindsTheRecordOfEachRoot_data();
+    void readingFindsTheRecordOfEachRoot();
+    void rootThatIsNoPairGivesEmptyTexts_data();
+    void rootThatIsNoPairGivesEmptyTexts();
+    void keyWithoutRecordGivesEmptyTexts();
+    void freshStoreHoldsEmptyTexts();
+    void onlyChangedRootsAreRead();
+    void failingReadingStopsAndForgetsItsRoot_data();
+    void failingReadingStopsAndForgetsItsRoot();
+    void readOnlyOpeningRefusesWrites();
+
+    void setupMakesEveryTextOfBothTrees();
+    void setupLeavesAnExistingFileAsItIs();
+};
+
+void InterpretationTextsTest::pairKeys_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<int>("key");
+    const QList<QPair<const char *, int>> examples = {
+        {"b a", 1},   {"d a", 2},   {"g a", 3},   {"h a", 4},   {"v a", 5},   {"t a", 21},  {"a a", 22},
+        {"a b", 23},  {"g b", 24},  {"d b", 25},  {"t b", 43},  {"b b", 44},  {"a g", 45},  {"g g", 66},
+        {"q s", 326}, {"r s", 327}, {"w s", 328}, {"s s", 330}, {"a t", 463}, {"w t", 483}, {"t t", 484},
+    };
+    for (const auto &[root, key] : examples)
+        QTest::newRow(root) << QString::fromLatin1(root) << key;
+}
+
+void InterpretationTextsTest::pairKeys()
+{
+    QFETCH(QString, root);
+    QFETCH(int, key);
+    QCOMPARE(channelPairKey(root), key);
+    QCOMPARE(channelPair(key), root);
+}
+
+void InterpretationTextsTest::textsThatAreNoPair_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("a single blank") << " ";
+    QTest::newRow("capitals") << "B A";
+    QTest::newRow("one capital") << "b A";
+    QTest::newRow("blank before") << " b a";
+    QTest::newRow("blank after") << "b a ";
+    QTest::newRow("two blanks") << "b  a";
+    QTest::newRow("no blank") << "ba";
+    QTest::newRow("hyphen for the blank") << "b-a";
+    QTest::newRow("a letter that is no key") << "j a";
+    QTest::newRow("an accented letter") << "b \u00e1";
+    QTest::newRow("a blank and a letter") << " a";
+    QTest::newRow("a no-break space") << "b\u00a0a";
+}
+
+void InterpretationTextsTest::textsThatAreNoPair()
+{
+    QFETCH(QString, text);
+    QCOMPARE(channelPairKey(text), 0);
+}
+
+void InterpretationTextsTest::pairTableIsOneToOne()
+{
+    QSet<QString> pairs;
+    for (int key = 1; key <= PairKeyCount; ++key) {
+        const QString pair = channelPair(key);
+        QCOMPARE(pair.size(), 3);
+        QCOMPARE(channelPairKey(pair), key);
+        pairs.insert(pair);
+    }
+    QCOMPARE(pairs.size(), 484);
+    QCOMPARE(channelPair(0), QString());
+    QCOMPARE(channelPair(485), QString());
+}
+
+void InterpretationTextsTest::bindingsNameEachChannelOnce()
+{
+    QSet<QString> seen;
+    for (const ChannelBinding &b : ChannelBindings) {
+        const bool life = b.tree == Tree::Life;
+        QCOMPARE(QString::fromUtf8(b.database), life ? QString("orvandel.mdb") : QString("orvandelmat.mdb"));
+        QCOMPARE(QString::fromUtf8(b.table), (life ? QString("rv%1") : QString("rm%1")).arg(b.channel));
+        QCOMPARE(QList<int>({b.inputBox, b.numerosBox, b.lettresBox, b.texteBox}),
+                 QList<int>({4 * b.channel - 3, 4 * b.channel - 2, 4 * b.channel - 1, 4 * b.channel}));
+        QCOMPARE(&channelBinding(b.tree, b.channel), &b);
+        seen.insert(QString::fromUtf8(b.table));
+    }
+    QCOMPARE(seen.size(), 44);
+}
+
+void InterpretationTextsTest::readingFindsTheRecordOfEachRoot_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::newRow("tree of life") << Tree::Life;
+    QTest::newRow("matter tree") << Tree::Matter;
+}
+
+void InterpretationTextsTest::readingFindsTheRecordOfEachRoot()
+{
+    QFETCH(Tree, tree);
+    Sandbox sandbox;
+    // Both files, so that a tree reading the other's file would show.
+    QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life), QString());
+    QCOMPARE(makeFullFile(sandbox.file("orvandelmat.mdb"), Tree::Matter), QString());
+
+    ChannelTexts texts(tree);
+    QString reason;
+    QVERIFY(texts.writeRoots(studyRoots(), &reason));
+    const QString prefix = tree == Tree::Life ? "rv" : "rm";
+    for (int channel = 1; channel <= 22; ++channel) {
+        const QString root = studyRoots()[channel - 1];
+        QCOMPARE(texts.root(channel), root);
+        QCOMPARE(texts.texts(channel).lettres, root);
+        QCOMPARE(texts.texts(channel).texte, QString("v1 %1%2 %3").arg(prefix).arg(channel).arg(root));
+        QCOMPARE(texts.texts(channel).numeros, QString::number(channel * 21));
+        // The same texts under the boxes of the hidden window.
+        QCOMPARE(texts.boxText(4 * channel - 3), root);
+        QCOMPARE(texts.boxText(4 * channel - 2), QString::number(channel * 21));
+        QCOMPARE(texts.boxText(4 * channel - 1), root);
+        QCOMPARE(texts.boxText(4 * channel), texts.texts(channel).texte);
+    }
+}
+
+void InterpretationTextsTest::rootThatIsNoPairGivesEmptyTexts_data()
+{
+    textsThatAreNoPair_data();
+}
+
+void InterpretationTextsTest::rootThatIsNoPairGivesEmptyTexts()
+{
+    QFETCH(QString, text);
+    Sandbox sandbox;
+    QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life), QString());
+    ChannelTexts texts(Tree::Life);
+    QString reason;
+    QVERIFY(texts.writeRoots(sameRoot("b a"), &reason));
+    ChannelRoots roots = sameRoot("b a");
+    roots[4] = text;
+    // A text equal to the fresh store's empty root would run no reading; the
+    // root "b a" before it makes every text here a change.
+    QVERIFY(texts.writeRoots(roots, &reason));
+    QCOMPARE(texts.texts(5).lettres, QString());
+    QCOMPARE(texts.texts(5).texte, QString());
+    QCOMPARE(texts.texts(5).numeros, QString());
+    QCOMPARE(texts.texts(4).texte, QString("v1 rv4 b a"));
+    QCOMPARE(texts.texts(6).texte, QString("v1 rv6 b a"));
+}
+
+void InterpretationTextsTest::keyWithoutRecordGivesEmptyTexts()
+{
+    Sandbox sandbox;
+    // Table rv3 lacks key 3 ("g a"); table rv4 has keys 2 and 3 with their own texts.
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life,
+                             [](int channel, int key, FixtureRecord *record) {
+                                 if (channel == 3 && key == 3)
+                                     return false;
+                                 *record = fullRecord(Tree::Life, channel, key);
+                                 return true;
+                             }),
+             QString());
+    ChannelTexts texts(Tree::Life);
+    QString reason;
+    QVERIFY(texts.writeRoots(sameRoot("b a"), &reason));
+    QVERIFY(texts.writeRoots(sameRoot("g a"), &reason));
+    QCOMPARE(texts.texts(3).lettres, QString());
+    QCOMPARE(texts.texts(3).texte, QString());
+    QCOMPARE(texts.texts(4).texte, QString("v1 rv4 g a"));
+    QVERIFY(texts.writeRoots(sameRoot("d a"), &reason));
+    QCOMPARE(texts.texts(3).texte, QString("v1 rv3 d a"));
+    QCOMPARE(texts.texts(4).numeros, QString("2"));
+}
+
+void InterpretationTextsTest::freshStoreHoldsEmptyTexts()
+{
+    Sandbox sandbox;
+    // No database at all: empty roots into a fresh store read nothing.
+    ChannelTexts texts(Tree::Matter);
+    QString reason;
+    QVERIFY(texts.writeRoots(ChannelRoots{}, &reason));
+    for (int channel = 1; channel <= 22; ++channel) {
+        QCOMPARE(texts.texts(channel).lettres, QString());
+        QCOMPARE(texts.texts(channel).texte, QString());
+    }
+}
+
+void InterpretationTextsTest::onlyChangedRootsAreRead()
+{
+    Sandbox sandbox;
+    const QString file = sandbox.file("orvandelmat.mdb");
+    QCOMPARE(makeFullFile(file, Tree::Matter), QString());
+    ChannelTexts texts(Tree::Matter);
+    QString reason;
+    QVERIFY(texts.writeRoots(studyRoots(), &reason));
+
+    // New texts in the file: the same roots read none of them.
+    QCOMPARE(makeFullFile(file, Tree::Matter, "v2"), QString());
+    QVERIFY(texts.writeRoots(studyRoots(), &reason));
+    for (int channel = 1; channel <= 22; ++channel)
+        QVERIFY(texts.texts(channel).texte.startsWith("v1 "));
+
+    // Only the root that changed is read again.
+    ChannelRoots roots = studyRoots();
+    roots[6] = "k l";
+    QVERIFY(texts.writeRoots(roots, &reason));
+    for (int channel = 1; channel <= 22; ++channel) {
+        const QString version = channel == 7 ? "v2 " : "v1 ";
+        QVERIFY2(texts.texts(channel).texte.startsWith(version), qPrintable(texts.texts(channel).texte));
+    }
+    QCOMPARE(texts.texts(7).texte, QString("v2 rm7 k l"));
+
+    // With unchanged roots the file is not even opened.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(texts.writeRoots(roots, &reason));
+    QCOMPARE(texts.texts(7).texte, QString("v2 rm7 k l"));
+}
+
+void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("file missing") << "missing"
+                                  << "le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »";
+    QTest::newRow("not a database") << "garbage" << "le fichier « orvandel.mdb » n'est pas une base de données lisible";
+    QTest::newRow("table missing") << "DROP TABLE \"rv9\"" << "la table « rv9 » est absente du fichier « orvandel.mdb »";
+    QTest::newRow("column missing")
+        << "ALTER TABLE \"rv9\" DROP COLUMN \"texte\""
+        << "le champ « texte » manque à la table « rv9 » du fichier « orvandel.mdb »";
+}
+
+void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    Sandbox sandbox;
+    const QString file = sandbox.file("orvandel.mdb");
+    QCOMPARE(makeFullFile(file, Tree::Life), QString());
+    ChannelTexts texts(Tree::Life);
+    QString why;
+    QVERIFY(texts.writeRoots(sameRoot("b a"), &why));
+
+    // Channels 8 and 9 get new roots; the file is damaged meanwhile.
+    ChannelRoots roots = sameRoot("b a");
+    roots[7] = roots[8] = roots[10] = "t t";
+    QFile::remove(file);
+    if (damage == "garbage") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    } else if (damage != "missing") {
+        QCOMPARE(makeFullFile(file, Tree::Life, "v2", {damage}), QString());
+    }
+    QVERIFY(!texts.writeRoots(roots, &why));
+    QCOMPARE(why, reason.contains("%1") ? reason.arg(QDir::toNativeSeparators(sandbox.path())) : reason);
+    if (damage.startsWith("DROP") || damage.startsWith("ALTER")) {
+        // Channel 8 was read before channel 9 failed.
+        QCOMPARE(texts.texts(8).texte, QString("v2 rv8 t t"));
+    }
+    // Channel 9 keeps its old texts, channel 11 after it its old root.
+    QCOMPARE(texts.texts(9).texte, QString("v1 rv9 b a"));
+    QCOMPARE(texts.root(11), QString("b a"));
+
+    // Repaired, the same roots read channel 9 again, and channel 11.
+    QCOMPARE(makeFullFile(file, Tree::Life, "v3"), QString());
+    QVERIFY(texts.writeRoots(roots, &why));
+    QCOMPARE(texts.texts(9).texte, QString("v3 rv9 t t"));
+    QCOMPARE(texts.texts(11).texte, QString("v3 rv11 t t"));
+    QCOMPARE(texts.texts(10).texte, QString("v1 rv10 b a"));
+}
+
+void InterpretationTextsTest::readOnlyOpeningRefusesWrites()
+{
+    Sandbox sandbox;
+    QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life), QString());
+    db::Error error;
+    db::Database database = db::Database::open("orvandel.mdb", &error, db::OpenMode::ReadOnly);
+    QVERIFY(!error);
+    QSqlQuery write(database.connection());
+    QVERIFY(!write.exec("DELETE FROM \"rv1\""));
+    QSqlQuery read(database.connection());
+    QVERIFY(read.exec("SELECT count(*) FROM \"rv1\"") && read.next());
+    QCOMPARE(read.value(0).toInt(), 485);
+    read.finish();
+
+    // Another reader, and a writer, still get at the file meanwhile.
+    ChannelTexts texts(Tree::Life);
+    QString reason;
+    QVERIFY(texts.writeRoots(sameRoot("a b"), &reason));
+    QCOMPARE(texts.texts(1).texte, QString("v1 rv1 a b"));
+    QCOMPARE(sqlValue(sandbox.file("orvandel.mdb"), "UPDATE \"rv1\" SET \"texte\" = 'x' RETURNING 1"), QVariant(1));
+}
+
+void InterpretationTextsTest::setupMakesEveryTextOfBothTrees()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"orvandel.mdb", "orvandelmat.mdb"}));
+    for (Tree tree : {Tree::Life, Tree::Matter}) {
+        const QString file = QString::fromUtf8(channelBinding(tree, 1).database);
+        const QString treeName = tree == Tree::Life ? "l'arbre de vie" : "l'arbre mat";
+        db::Error error;
+        db::Database database = db::Database::open(file, &error, db::OpenMode::ReadOnly);
+        QVERIFY2(!error, qPrintable(error.message));
+        QSet<QString> texts;
+        for (int channel = 1; channel <= 22; ++channel) {
+            const QString table = QString::fromUtf8(channelBinding(tree, channel).table);
+            QSqlQuery q(database.connection());
+            QVERIFY(q.exec(QString("SELECT \"numéros\", \"lettres\", \"texte\" FROM \"%1\" ORDER BY 1").arg(table)));
+            int key = 0;
+            while (q.next()) {
+                ++key;
+                QCOMPARE(q.value(0).toInt(), key);
+                const QString pair = channelPair(key);
+                const QString lettres = q.value(1).toString();
+                const QString texte = q.value(2).toString();
+                // "Beth - Aleph": the two names in the root's order.
+                const QStringList names = lettres.split(" - ");
+                QCOMPARE(names.size(), 2);
+                QVERIFY(!names[0].isEmpty() && !names[1].isEmpty());
+                QCOMPARE(names[0] == names[1], pair[0] == pair[2]);
+                QVERIFY2(texte.startsWith(names[0] + ", "), qPrintable(texte));
+                QVERIFY(texte.contains(QString("canal %1 de %2").arg(channel).arg(treeName)));
+                if (pair[0] == pair[2])
+                    QVERIFY(texte.contains("symbolique générale de la lettre"));
+                else
+                    QVERIFY(texte.contains(names[1] + ", "));
+                QVERIFY2(fitsWindows1252(lettres) && fitsWindows1252(texte), qPrintable(texte));
+                texts.insert(texte);
+            }
+            QCOMPARE(key, 484);
+        }
+        // Each channel and each root speaks for itself.
+        QCOMPARE(texts.size(), 22 * 484);
+    }
+    // The two letters' names stand in the order of the root.
+    db::Error error;
+    db::Database life = db::Database::open("orvandel.mdb", &error, db::OpenMode::ReadOnly);
+    QSqlQuery q(life.connection());
+    QVERIFY(q.exec("SELECT \"lettres\" FROM \"rv1\" WHERE \"numéros\" IN (1, 2, 3, 22, 23, 484) ORDER BY \"numéros\""));
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    QCOMPARE(names, QStringList({"Beth - Aleph", "Daleth - Aleph", "Guimel - Aleph", "Aleph - Aleph",
+                                 "Aleph - Beth", "Tav - Tav"}));
+}
+
+void InterpretationTextsTest::setupLeavesAnExistingFileAsItIs()
+{
+    Sandbox sandbox;
+    const QString file = sandbox.file("orvandelmat.mdb");
+    QCOMPARE(makeChannelFile(file, Tree::Matter, [](int, int key, FixtureRecord *record) {
+                 *record = {QStringLiteral("mes lettres"), QStringLiteral("mon texte %1").arg(key)};
+                 return key == 7;
+             }),
+             QString());
+    QFile before(file);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    QVERIFY(sandbox.setupDatabases({"orvandelmat.mdb"}));
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), bytes);
+}
+
+QTEST_GUILESS_MAIN(InterpretationTextsTest)
+#include "tst_interpretation_texts.moc"
