@@ -82,24 +82,25 @@ QString mainMeaning(const Letter &l)
     return text(l.meaning).section(QStringLiteral(", "), 0, 0);
 }
 
-// "de" and "à" before a phrase that begins with its article: "du souffle",
-// "de l'unité", "au passage", "à la porte".
-QString from(const QString &phrase)
+// A preposition before a phrase that begins with its article, contracted as
+// French wants it: "du souffle", "de l'unité", "au passage", "à la porte".
+QString contracted(const QString &phrase, const char *plain, const char *beforeLe, const char *beforeLes)
 {
     if (phrase.startsWith(QLatin1String("le ")))
-        return QStringLiteral("du ") + phrase.mid(3);
+        return text(beforeLe) + phrase.mid(3);
     if (phrase.startsWith(QLatin1String("les ")))
-        return QStringLiteral("des ") + phrase.mid(4);
-    return QStringLiteral("de ") + phrase;
+        return text(beforeLes) + phrase.mid(4);
+    return text(plain) + phrase;
+}
+
+QString from(const QString &phrase)
+{
+    return contracted(phrase, "de ", "du ", "des ");
 }
 
 QString to(const QString &phrase)
 {
-    if (phrase.startsWith(QLatin1String("le ")))
-        return QStringLiteral("au ") + phrase.mid(3);
-    if (phrase.startsWith(QLatin1String("les ")))
-        return QStringLiteral("aux ") + phrase.mid(4);
-    return QStringLiteral("à ") + phrase;
+    return contracted(phrase, "à ", "au ", "aux ");
 }
 
 // How each tree reads a root.
