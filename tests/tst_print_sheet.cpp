@@ -449,11 +449,12 @@ void PrintSheetTest::aNonFinitePositionFailsTheSheet()
 
 void PrintSheetTest::windowMeasureIsInScreenTwips()
 {
-    installFontSubstitutes();
+    // The window's face is named by its design; the measure is taken in the
+    // face that stands in for it, even before anything else installed it.
     const QFont windowFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
     const TextMeasure measure = windowTextMeasure(windowFont);
     // 8.25 points on a screen of 96 dots an inch: an 11-pixel face, 15 twips a pixel.
-    QFont pixels(windowFont);
+    QFont pixels(QStringLiteral("Liberation Sans"));
     pixels.setPixelSize(11);
     pixels.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetrics metrics(pixels);

@@ -16,6 +16,9 @@ constexpr double PenTwips = 15; // a hairline on paper would hardly show
 
 TextMeasure windowTextMeasure(const QFont &windowFont)
 {
+    // The window's face is named by its design; measured before the substitutions
+    // are in, it would be measured in whatever face stands in for an unknown name.
+    installFontSubstitutes();
     QFont font(windowFont);
     font.setPixelSize(qRound(windowFont.pointSizeF() * 96 / 72));
     font.setHintingPreference(QFont::PreferNoHinting);
