@@ -216,7 +216,8 @@ void PrintCommandTest::printsTheSheetOnOnePortraitPage()
     QWidget *w = computedStudy(sandbox, Method(method));
     const QStringList boxesBefore = allBoxes(w);
     const QString file = sandbox.file(QStringLiteral("étude.pdf"));
-    sandbox.printer.queueConfirm(file);
+    // Whatever the user picked, the sheet is laid out for a portrait page.
+    sandbox.printer.queueConfirm(file, QPageLayout::Landscape);
     print(w);
 
     QVERIFY(sandbox.dialogs.entries.isEmpty());

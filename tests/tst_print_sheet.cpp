@@ -220,10 +220,10 @@ public:
         ellipses << r;
         penWidths << painter()->pen().widthF();
     }
-    void drawLines(const QLineF *lines, int count) override
+    void drawLines(const QLineF *drawn, int count) override
     {
         for (int i = 0; i < count; ++i)
-            this->lines << lines[i];
+            lines << drawn[i];
     }
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {

@@ -59,10 +59,12 @@ bool DialogPrinter::endDocument(QPainter *painter, QPrinter *printer)
 PrinterChoice ScriptedPrinter::choosePrinter(QPrinter *printer, QWidget *)
 {
     ++dialogsShown;
-    const Answer answer = m_answers.isEmpty() ? Answer{PrinterChoice::Cancelled, QString()} : m_answers.takeFirst();
+    const Answer answer = m_answers.isEmpty() ? Answer{PrinterChoice::Cancelled, QString(), QPageLayout::Portrait}
+                                              : m_answers.takeFirst();
     if (answer.choice == PrinterChoice::Confirmed) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(answer.file);
+        printer->setPageOrientation(answer.orientation);
     }
     return answer.choice;
 }

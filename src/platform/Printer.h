@@ -42,7 +42,8 @@ public:
 };
 
 // A test double. The dialog answers from a queue (a cancel when it is empty):
-// confirmed with the printer set to write a PDF file, cancelled, or failed.
+// confirmed with the printer set to write a PDF file (in the orientation the
+// user picked), cancelled, or failed.
 // The next `failingDocuments` documents are refused by the printer when they end.
 class ScriptedPrinter : public PrinterService {
 public:
@@ -50,9 +51,12 @@ public:
     bool beginDocument(QPainter *painter, QPrinter *printer) override;
     bool endDocument(QPainter *painter, QPrinter *printer) override;
 
-    void queueConfirm(const QString &pdfFile) { m_answers.append({PrinterChoice::Confirmed, pdfFile}); }
-    void queueCancel() { m_answers.append({PrinterChoice::Cancelled, QString()}); }
-    void queueFailure() { m_answers.append({PrinterChoice::Failed, QString()}); }
+    void queueConfirm(const QString &pdfFile, QPageLayout::Orientation orientation = QPageLayout::Portrait)
+    {
+        m_answers.append({PrinterChoice::Confirmed, pdfFile, orientation});
+    }
+    void queueCancel() { m_answers.append({PrinterChoice::Cancelled, QString(), QPageLayout::Portrait}); }
+    void queueFailure() { m_answers.append({PrinterChoice::Failed, QString(), QPageLayout::Portrait}); }
 
     int failingDocuments = 0;
     int dialogsShown = 0;
@@ -65,6 +69,7 @@ private:
     struct Answer {
         PrinterChoice choice;
         QString file;
+        QPageLayout::Orientation orientation;
     };
     QList<Answer> m_answers;
 };
