@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Sets ORVANDEL up as orvandel.sh does, then runs the whole test suite headless.
+# Sets ORVANDEL up as orvandel.sh does, then runs the whole test suite headless
+# and the benchmarks, each of which prints its figure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+for bench in bench_documents bench_print; do
+  echo "== $bench"
+  QT_QPA_PLATFORM=offscreen "bench/$bench"
+done

@@ -825,15 +825,17 @@ private slots:
                                           "Vous devez calculer les Orvandel avant de pouvoir enimprimer l'étude!")}));
         QCOMPARE(focusName(), QStringLiteral("txtnom"));
 
-        // With the letters computed, this version says that printing is not available yet.
+        QCOMPARE(sandbox.printer.dialogsShown, 0);
+
+        // With the letters computed, the printer dialog comes; cancelled here.
         computeDupont(w);
         click(w, QStringLiteral("Command5"));
         sandbox.dialogs.clear();
         menuAction(w, QStringLiteral("fmnuprint"))->trigger();
         settle();
+        QCOMPARE(sandbox.printer.dialogsShown, 1);
         QCOMPARE(dialogRecord(sandbox.dialogs),
-                 QStringList({box(64, QStringLiteral("IMPRESSION"),
-                                  "L'impression de l'étude n'est pas encore disponible dans cette version.")}));
+                 QStringList({box(48, QStringLiteral("ANNULATION"), "Vous avez annulé l'impression!")}));
         QCOMPARE(w->text(QStringLiteral("txtorv1")), QStringLiteral("a"));
     }
 

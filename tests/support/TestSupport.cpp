@@ -21,6 +21,7 @@ Sandbox::Sandbox()
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     setDialogService(&dialogs);
     setShellService(&shell);
+    setPrinterService(&printer);
     Forms::reset();
     Forms::setEndHandler([this] { ended = true; });
 }
@@ -31,6 +32,7 @@ Sandbox::~Sandbox()
     Forms::setEndHandler(nullptr);
     setDialogService(nullptr);
     setShellService(nullptr);
+    setPrinterService(nullptr);
     Settings::setFolder(QString());
     setProgramFolder(QString());
     QDir::setCurrent(m_previous);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
 #include "platform/Shell.h"
 
 #include <QTemporaryDir>
@@ -8,8 +9,8 @@
 namespace orv::test {
 
 // A clean world for one test: a temporary current folder and settings folder,
-// scripted message boxes, a recording shell, the French number format, and
-// no window loaded. Restores the previous current folder when destroyed.
+// scripted message boxes, a scripted printer dialog, a recording shell, the
+// French number format, and no window loaded. Restores the previous current folder when destroyed.
 class Sandbox {
 public:
     Sandbox();
@@ -23,6 +24,7 @@ public:
 
     ScriptedDialogs dialogs;
     RecordingShell shell;
+    ScriptedPrinter printer;
     bool ended = false;
 
 private:

@@ -1,8 +1,10 @@
-// Saving the study into "mirasol.mdb", and the print command's own check.
+// Saving the study into "mirasol.mdb", and printing it.
 #include "study/albam/AlbamStudyWindow.h"
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "printing/SheetPainter.h"
+#include "printing/StudyPrint.h"
 #include "study/albam/core/AlbamStudyRecord.h"
 
 namespace orv {
@@ -26,6 +28,22 @@ QString saveFailureText(const db::Error &error)
     default:
         return QStringLiteral("L'enregistrement dans « mirasol.mdb » a échoué. ") + notSaved;
     }
+}
+
+// What the printed sheet shows, read from the boxes as they stand.
+study::StudyTexts studyTexts(const AlbamStudyWindow &w)
+{
+    study::StudyTexts t;
+    t.familyName = w.txtnom()->text();
+    t.firstName = w.txtprenom(0)->text();
+    t.day = w.txtjour()->text();
+    t.month = w.txtmois()->text();
+    t.year = w.txtan()->text();
+    for (int k = 1; k <= 11; ++k) {
+        t.lifeLetters.append(w.txtorv(k)->text());
+        t.matterLetters.append(w.txtmat(k)->text());
+    }
+    return t;
 }
 } // namespace
 
@@ -58,8 +76,7 @@ void AlbamStudyWindow::printClicked()
         refuse(QStringLiteral("Vous devez calculer les Orvandel avant de pouvoir enimprimer l'étude!"), m_nom);
         return;
     }
-    msgBox(QStringLiteral("L'impression de l'étude n'est pas encore disponible dans cette version."),
-           MsgInformation, QStringLiteral("INFORMATION"));
+    printing::printStudySheet(printing::Method::Albam, studyTexts(*this), printing::windowTextMeasure(font()), this);
 }
 
 } // namespace orv

@@ -3,6 +3,8 @@
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "printing/SheetPainter.h"
+#include "printing/StudyPrint.h"
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/ModernStudyTexts.h"
 #include "study/modern/core/ModernStudyRecord.h"
@@ -10,6 +12,27 @@
 #include <QPushButton>
 
 namespace orv {
+
+namespace {
+// What the printed sheet shows, read from the boxes as they stand.
+study::StudyTexts studyTexts(const ModernStudyWindow &w)
+{
+    study::StudyTexts t;
+    t.familyName = w.text(QStringLiteral("txtnom"));
+    t.firstName = w.text(QStringLiteral("txtprénom(0)"));
+    t.day = w.text(QStringLiteral("txtjour"));
+    t.month = w.text(QStringLiteral("txtmois"));
+    t.year = w.text(QStringLiteral("txtan"));
+    t.hour = w.text(QStringLiteral("txtheur"));
+    t.minutes = w.text(QStringLiteral("txtmin"));
+    t.place = w.text(QStringLiteral("txtlieu"));
+    for (int k = 1; k <= 10; ++k) {
+        t.lifeLetters.append(w.text(QStringLiteral("txtorv%1").arg(k)));
+        t.matterLetters.append(w.text(QStringLiteral("txtmat%1").arg(k)));
+    }
+    return t;
+}
+} // namespace
 
 bool ModernStudyWindow::lettersMissing(const QString &message, int style, QWidget *focus)
 {
@@ -45,7 +68,7 @@ void ModernStudyWindow::printStudy()
 {
     if (lettersMissing(modern::texts::NoOrvandelForPrint, MsgWarning, box(QStringLiteral("txtnom"))))
         return;
-    msgBox(modern::texts::PrintUnavailable, MsgInformation, modern::texts::PrintTitle);
+    printing::printStudySheet(printing::Method::Modern, studyTexts(*this), printing::windowTextMeasure(font()), this);
 }
 
 void ModernStudyWindow::chooseExistingStudy()

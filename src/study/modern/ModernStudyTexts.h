@@ -48,9 +48,6 @@ inline const QString Duplicate = QStringLiteral("Cette étude existe déjà!");
 inline const QString DuplicateTitle = QStringLiteral("ÉTUDE EXISTANTE");
 inline const QString SaveFailedTitle = QStringLiteral("ENREGISTREMENT");
 QString saveFailed(int code, const QString &reason);
-inline const QString PrintUnavailable =
-    QStringLiteral("L'impression de l'étude n'est pas encore disponible dans cette version.");
-inline const QString PrintTitle = QStringLiteral("IMPRESSION");
 
 // Menus and instructions.
 QStringList instructions();

@@ -1,0 +1,90 @@
+// Times the print command writing each method's study sheet to a PDF file,
+// the printer dialog answered at once: the sheet built, drawn and the file written.
+
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Printer.h"
+#include "platform/Shell.h"
+#include "printing/SheetPainter.h"
+#include "printing/StudyPrint.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+using namespace orv;
+
+namespace {
+
+study::StudyTexts sampleStudy(int spheres)
+{
+    study::StudyTexts t;
+    t.familyName = QStringLiteral("DUPONT");
+    t.firstName = QStringLiteral("Marie");
+    t.day = QStringLiteral("14");
+    t.month = QStringLiteral("07");
+    t.year = QStringLiteral("1985");
+    t.hour = QStringLiteral("10");
+    t.minutes = QStringLiteral("30");
+    t.place = QStringLiteral("Paris");
+    const QString keys = QStringLiteral("abgdhvzceyklmnsipxqrwt");
+    for (int k = 0; k < spheres; ++k) {
+        t.lifeLetters.append(keys.mid(k * 3 % 22, 1));
+        t.matterLetters.append(keys.mid((k * 5 + 2) % 22, 1));
+    }
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    setProgramFolder(QStringLiteral(ORV_RUN_DIR));
+    installFontSubstitutes();
+    registerOlva();
+    ScriptedDialogs dialogs;
+    setDialogService(&dialogs);
+    ScriptedPrinter printer;
+    setPrinterService(&printer);
+    // The sheets are written into the folder named on the command line, to look
+    // at; into a temporary folder otherwise.
+    QTemporaryDir temporary;
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path());
+    const printing::TextMeasure measure =
+        printing::windowTextMeasure(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    const struct {
+        const char *name;
+        printing::Method method;
+        int spheres;
+    } sheets[] = {{"ALBAM", printing::Method::Albam, 11}, {"modern", printing::Method::Modern, 10}};
+    bool ok = true;
+    for (const auto &sheet : sheets) {
+        const study::StudyTexts texts = sampleStudy(sheet.spheres);
+        const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(sheet.name)));
+        QList<double> times;
+        // The first round loads the fonts; the best of the others is the figure.
+        for (int round = 0; round < 6; ++round) {
+            printer.queueConfirm(file);
+            QElapsedTimer timer;
+            timer.start();
+            ok = printing::printStudySheet(sheet.method, texts, measure, nullptr) == printing::PrintOutcome::Printed
+                 && ok;
+            times.append(timer.nsecsElapsed() / 1e6);
+        }
+        const double first = times.takeFirst();
+        std::sort(times.begin(), times.end());
+        out << sheet.name << " sheet to PDF (" << QFile(file).size() << " bytes): " << QString::number(times.first(), 'f', 1)
+            << " ms (median " << QString::number(times[times.size() / 2], 'f', 1) << " ms, first "
+            << QString::number(first, 'f', 1) << " ms); target <= 200 ms\n";
+    }
+    out.flush();
+    return ok && dialogs.entries.isEmpty() ? 0 : 1;
+}

@@ -1,0 +1,91 @@
+#include "platform/Printer.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace orv {
+
+namespace {
+PrinterService *g_service = nullptr;
+
+PrinterService &service()
+{
+    static DialogPrinter real;
+    return g_service ? *g_service : real;
+}
+} // namespace
+
+PrinterChoice choosePrinter(QPrinter *printer, QWidget *parent)
+{
+    return service().choosePrinter(printer, parent);
+}
+
+bool beginPrintDocument(QPainter *painter, QPrinter *printer)
+{
+    return service().beginDocument(painter, printer);
+}
+
+bool endPrintDocument(QPainter *painter, QPrinter *printer)
+{
+    return service().endDocument(painter, printer);
+}
+
+void setPrinterService(PrinterService *s)
+{
+    g_service = s;
+}
+
+PrinterChoice DialogPrinter::choosePrinter(QPrinter *printer, QWidget *parent)
+{
+    QPrintDialog dialog(printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return PrinterChoice::Cancelled;
+    // Confirmed on a printer that cannot take a document (gone, or a file
+    // format with no file named) is no printer to draw on.
+    return printer->isValid() ? PrinterChoice::Confirmed : PrinterChoice::Failed;
+}
+
+bool DialogPrinter::beginDocument(QPainter *painter, QPrinter *printer)
+{
+    return painter->begin(printer);
+}
+
+bool DialogPrinter::endDocument(QPainter *painter, QPrinter *printer)
+{
+    return painter->end() && printer->printerState() != QPrinter::Error;
+}
+
+PrinterChoice ScriptedPrinter::choosePrinter(QPrinter *printer, QWidget *)
+{
+    ++dialogsShown;
+    const Answer answer = m_answers.isEmpty() ? Answer{PrinterChoice::Cancelled, QString(), QPageLayout::Portrait}
+                                              : m_answers.takeFirst();
+    if (answer.choice == PrinterChoice::Confirmed) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(answer.file);
+        printer->setPageOrientation(answer.orientation);
+    }
+    return answer.choice;
+}
+
+bool ScriptedPrinter::beginDocument(QPainter *painter, QPrinter *printer)
+{
+    ++documentsBegun;
+    lastLayout = printer->pageLayout();
+    return painter->begin(printer);
+}
+
+bool ScriptedPrinter::endDocument(QPainter *painter, QPrinter *printer)
+{
+    const bool ended = painter->end() && printer->printerState() != QPrinter::Error;
+    if (failingDocuments > 0) {
+        --failingDocuments;
+        return false;
+    }
+    if (ended)
+        ++documentsEnded;
+    return ended;
+}
+
+} // namespace orv

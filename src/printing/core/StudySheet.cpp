@@ -1,0 +1,286 @@
+#include "printing/core/StudySheet.h"
+
+#include "study/albam/core/AlbamRules.h"
+#include "study/core/StudyRules.h"
+#include "study/modern/core/ModernChannelTable.h"
+
+#include <cmath>
+#include <vector>
+
+namespace orv::printing {
+
+namespace {
+
+// The matter tree is the tree of life's figure moved right by this much.
+constexpr double MatterShift = 5670;
+constexpr double Radius = 300;
+
+const QString Freehand = QStringLiteral("freehand471 bt");
+const QString Times = QStringLiteral("times new roman");
+const QString Olva = QStringLiteral("olva");
+
+struct Point {
+    double x;
+    double y;
+};
+
+// Centre of sphere k (index k - 1) of the tree of life. The eleventh, daath,
+// only the ALBAM tree has.
+const std::array<Point, 11> SphereCentres = {{
+    {3120, 3100}, {1990, 3525}, {4250, 3525}, {1990, 4375}, {4250, 4375}, {3120, 4800},
+    {1990, 5225}, {4250, 5225}, {3120, 5650}, {3120, 6500}, {3120, 3950},
+}};
+
+// Circles go row by row from the top; in a row, the tree of life's left to
+// right, then the matter tree's.
+const std::vector<std::vector<int>> AlbamCircleRows = {{1}, {2, 3}, {11}, {4, 5}, {6}, {7, 8}, {9}, {10}};
+const std::vector<std::vector<int>> ModernCircleRows = {{1}, {2, 3}, {4, 5}, {6}, {7, 8}, {9}, {10}};
+
+// A straight line of the figure. The diagonals are laid out as a first point
+// and a step, the rest as two points.
+struct Segment {
+    double x1;
+    double y1;
+    double x2;
+    double y2;
+};
+constexpr Segment step(double x, double y, double dx, double dy) { return {x, y, x + dx, y + dy}; }
+
+// A run of lines drawn together: a run of tree-of-life segments is followed
+// at once by its copy on the matter tree; the page rules stand alone.
+struct LineRun {
+    std::vector<Segment> segments;
+    bool bothTrees;
+};
+
+const LineRun Rules = {{
+    {5960, 7900, 5960, 14000}, // divides the root table into its two halves
+    {4460, 2600, 7460, 2600},  // the bar over the space between the trees
+    {5960, 2600, 5960, 6600},  // hangs from its middle, between the trees
+}, false};
+
+const LineRun Verticals = {{
+    {1990, 3825, 1990, 4075}, {1990, 4675, 1990, 4925}, {4250, 3825, 4250, 4075}, {4250, 4675, 4250, 4925},
+}, true};
+
+const LineRun Horizontals = {{{2290, 3525, 3950, 3525}, {2290, 4375, 3950, 4375}, {2290, 5225, 3950, 5225}}, true};
+
+const LineRun LowerDiagonals = {{
+    step(2273, 5140, 538, -260), step(2273, 5310, 538, 260), step(3967, 5140, -538, -260),
+    step(3967, 5310, -538, 260),
+}, true};
+
+// The ALBAM tree draws channel 2 (tifereth to keter) as two centre segments
+// through daath.
+const std::vector<LineRun> AlbamLines = {
+    {{step(2273, 3440, 538, -260), step(2273, 3610, 538, 260), step(3967, 3440, -538, -260),
+      step(3967, 3610, -538, 260)}, true},
+    {{step(2273, 4290, 538, -260), step(2273, 4460, 538, 260), step(3967, 4290, -538, -260),
+      step(3967, 4460, -538, 260)}, true},
+    LowerDiagonals,
+    Verticals,
+    {{{3120, 3400, 3120, 3650}, {3120, 4250, 3120, 4500}, {3120, 5100, 3120, 5350}, {3120, 5950, 3120, 6200}}, true},
+    Horizontals,
+    Rules,
+};
+
+// The modern tree has no daath: one centre line from keter to tifereth, and
+// the long diagonals to tifereth and to malkouth come after the rules.
+const std::vector<LineRun> ModernLines = {
+    {{step(2273, 3440, 538, -260), step(3967, 3440, -538, -260)}, true},
+    {{step(2273, 4460, 538, 260), step(3967, 4460, -538, 260)}, true},
+    LowerDiagonals,
+    Verticals,
+    {{{3120, 3400, 3120, 4500}, {3120, 5100, 3120, 5350}, {3120, 5950, 3120, 6200}}, true},
+    Horizontals,
+    Rules,
+    {{{2190, 3725, 2920, 4600}, {4050, 3725, 3320, 4600}}, true},
+    {{{2190, 5450, 2920, 6275}, {4050, 5450, 3320, 6275}}, true},
+};
+
+// Root table: label and root columns of the four columns (tree-of-life
+// channels 1..11 and 12..22, then the matter tree's).
+constexpr std::array<double, 4> LabelX = {1200, 3450, 6500, 8750};
+constexpr std::array<double, 4> RootX = {2300, 4550, 7600, 9850};
+constexpr double LabelTop = 7950;
+constexpr double RootTop = 7780;
+constexpr double RowHeight = 600;
+
+// Positions go to the printer as single-precision numbers; one that does not
+// fit (or is not a number at all) makes the sheet fail.
+double single(double v, bool *ok)
+{
+    const float f = float(v);
+    if (!std::isfinite(f))
+        *ok = false;
+    return double(f);
+}
+
+class Builder {
+public:
+    Builder(const TextMeasure &measure, Sheet *out) : m_measure(measure), m_out(out) {}
+
+    void circle(double x, double y)
+    {
+        SheetItem item;
+        item.kind = SheetItem::Circle;
+        item.x = x;
+        item.y = y;
+        item.radius = Radius;
+        m_out->append(item);
+    }
+
+    void line(const Segment &s, double shift)
+    {
+        SheetItem item;
+        item.kind = SheetItem::Line;
+        item.x = s.x1 + shift;
+        item.y = s.y1;
+        item.x2 = s.x2 + shift;
+        item.y2 = s.y2;
+        m_out->append(item);
+    }
+
+    void text(double x, double y, const QString &face, double points, const QString &text)
+    {
+        SheetItem item;
+        item.kind = SheetItem::Text;
+        item.x = single(x, &m_ok);
+        item.y = single(y, &m_ok);
+        item.face = face;
+        item.points = points;
+        item.text = text;
+        m_out->append(item);
+    }
+
+    // A heading over column c: two thirds of its width left of c, not half.
+    void heading(double c, double y, const QString &text)
+    {
+        this->text(c - m_measure(text).width() / 1.5, y, Freehand, 12, text);
+    }
+
+    // A letter in its circle; wholeWidth puts it a whole width left of the
+    // column instead of half a width (matter-tree nodes 1 and 2).
+    void letter(const Point &centre, const QString &letter, bool wholeWidth)
+    {
+        const QSizeF size = m_measure(letter);
+        const double left = centre.x - 100 - (wholeWidth ? size.width() : size.width() / 2);
+        text(left, centre.y - 1.5 * size.height(), Olva, 20, letter);
+    }
+
+    bool ok() const { return m_ok; }
+
+private:
+    const TextMeasure &m_measure;
+    Sheet *m_out;
+    bool m_ok = true;
+};
+
+QString dateLine(Method method, const study::StudyTexts &t)
+{
+    const QString slash = QStringLiteral(" / ");
+    QString line = t.day + slash + t.month + slash + t.year;
+    if (method == Method::Modern) {
+        line += QStringLiteral(" à ") + t.hour + QStringLiteral("h") + t.minutes + QStringLiteral("min à ")
+                + t.place;
+    }
+    return line;
+}
+
+} // namespace
+
+bool SheetItem::operator==(const SheetItem &o) const
+{
+    return kind == o.kind && x == o.x && y == o.y && x2 == o.x2 && y2 == o.y2 && radius == o.radius
+           && face == o.face && points == o.points && text == o.text;
+}
+
+QString channelLabel(int channel)
+{
+    return QStringLiteral("Canal %1 :").arg(channel, 2);
+}
+
+QString describe(const SheetItem &item)
+{
+    const auto n = [](double v) { return QString::number(v, 'g', 10); };
+    switch (item.kind) {
+    case SheetItem::Circle:
+        return QStringLiteral("circle (%1, %2) r %3").arg(n(item.x), n(item.y), n(item.radius));
+    case SheetItem::Line:
+        return QStringLiteral("line (%1, %2) to (%3, %4)").arg(n(item.x), n(item.y), n(item.x2), n(item.y2));
+    case SheetItem::Text:
+        break;
+    }
+    return QStringLiteral("text (%1, %2) %3 %4 \"%5\"").arg(n(item.x), n(item.y), item.face, n(item.points), item.text);
+}
+
+bool buildSheet(Method method, const study::StudyTexts &texts, const TextMeasure &measure, Sheet *sheet)
+{
+    const bool albam = method == Method::Albam;
+    const int spheres = albam ? 11 : 10;
+    const auto lifeLetter = [&](int k) { return texts.lifeLetters.value(k - 1); };
+    const auto matterLetter = [&](int k) { return texts.matterLetters.value(k - 1); };
+
+    Sheet out;
+    Builder b(measure, &out);
+
+    for (const std::vector<int> &row : albam ? AlbamCircleRows : ModernCircleRows) {
+        for (double shift : {0.0, MatterShift}) {
+            for (int k : row)
+                b.circle(SphereCentres[size_t(k - 1)].x + shift, SphereCentres[size_t(k - 1)].y);
+        }
+    }
+
+    for (const LineRun &run : albam ? AlbamLines : ModernLines) {
+        for (const Segment &s : run.segments)
+            b.line(s, 0);
+        if (run.bothTrees) {
+            for (const Segment &s : run.segments)
+                b.line(s, MatterShift);
+        }
+    }
+
+    b.text(1700, 400, Freehand, 16,
+           albam ? QStringLiteral("ARQUELINE - Méthode ALBAM ") : QStringLiteral("ARQUELINE - Méthode moderne "));
+    b.text(2000, 1000, Times, 12, QStringLiteral("Étude de :"));
+    b.text(3400, 950, Freehand, 14, study::studyNameLine(texts.firstName, texts.familyName));
+    b.text(2000, 1400, Times, 12, QStringLiteral("né(e) le :"));
+    b.text(3600, 1350, Freehand, 14, dateLine(method, texts));
+
+    b.heading(SphereCentres[0].x, 2250, QStringLiteral("ARBRE DE VIE"));
+    b.heading(SphereCentres[0].x + MatterShift, 2250, QStringLiteral("ARBRE MAT"));
+
+    for (int k = 1; k <= spheres; ++k)
+        b.letter(SphereCentres[size_t(k - 1)], lifeLetter(k), false);
+    for (int k = 1; k <= spheres; ++k) {
+        const Point c = SphereCentres[size_t(k - 1)];
+        b.letter({c.x + MatterShift, c.y}, matterLetter(k), k <= 2);
+    }
+
+    b.heading(5960, 7150, QStringLiteral("RACINES"));
+
+    // Row r holds channel r in the first column of each half and r + 11 in the second.
+    for (int r = 1; r <= 11; ++r) {
+        for (int column = 0; column < 4; ++column)
+            b.text(LabelX[size_t(column)], LabelTop + RowHeight * (r - 1), Times, 12,
+                   channelLabel(r + (column % 2) * 11));
+    }
+    const QStringList life = albam ? albam::albamChannelRoots(texts.lifeLetters)
+                             : modern::modernChannelRoots(texts.lifeLetters);
+    const QStringList matter = albam ? albam::albamChannelRoots(texts.matterLetters)
+                               : modern::modernChannelRoots(texts.matterLetters);
+    for (int r = 1; r <= 11; ++r) {
+        for (int column = 0; column < 4; ++column) {
+            const QStringList &roots = column < 2 ? life : matter;
+            b.text(RootX[size_t(column)], RootTop + RowHeight * (r - 1), Olva, 20,
+                   roots.value(r - 1 + (column % 2) * 11));
+        }
+    }
+
+    if (!b.ok())
+        return false;
+    *sheet = out;
+    return true;
+}
+
+} // namespace orv::printing

@@ -1,0 +1,482 @@
+// The print command of both study windows through their "Im&primer" menu:
+// the sheet written as a PDF file through the printer dialog and read back
+// with poppler's tools; the guard, the cancel, a failing dialog, a failure
+// retried into a fresh document, a second failure, and the real dialog.
+#include "AlbamTestHelpers.h"
+#include "modern_study_fixture.h"
+
+#include "platform/Fonts.h"
+#include "printing/SheetPainter.h"
+#include "printing/StudyPrint.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+using namespace orv;
+using namespace orv::test;
+using printing::Method;
+
+namespace {
+
+const QString PrintTitle = QStringLiteral("IMPRESSION");
+
+struct Word {
+    QString text;
+    QPointF topLeft; // points from the page's top-left corner
+};
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        qWarning("%s failed: %s", qPrintable(program), p.readAllStandardError().constData());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of the first page in the order they were drawn.
+QList<Word> pdfWords(const QString &file)
+{
+    QList<Word> words;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-bbox"), file,
+                                                          QStringLiteral("-")});
+    for (const QRegularExpressionMatch &m : word.globalMatch(html))
+        words.append({m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())});
+    return words;
+}
+
+QString pdfInfo(const QString &file, const QString &key)
+{
+    const QStringList lines = run(QStringLiteral("pdfinfo"), {file}).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(key + QLatin1Char(':')))
+            return line.mid(key.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+// "Olva yes" for each embedded face: the name and its "emb" column.
+QStringList pdfFonts(const QString &file)
+{
+    QStringList out;
+    const QStringList lines = run(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'));
+    for (const QString &line : lines.mid(2)) {
+        const QStringList cols = line.simplified().split(QLatin1Char(' '));
+        if (cols.size() >= 7)
+            out << cols.first() + QLatin1Char(' ') + cols[cols.size() - 5];
+    }
+    return out;
+}
+
+// PDF files and leftovers of a print in the folder.
+QStringList printedFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.pdf"), QStringLiteral(".*.pdf")}, QDir::Files | QDir::Hidden);
+}
+
+study::StudyTexts windowTexts(QWidget *w, Method method)
+{
+    const auto t = [w](const QString &name) { return w->findChild<TextBox *>(name)->text(); };
+    study::StudyTexts s;
+    s.familyName = t(QStringLiteral("txtnom"));
+    s.firstName = t(QStringLiteral("txtprénom(0)"));
+    s.day = t(QStringLiteral("txtjour"));
+    s.month = t(QStringLiteral("txtmois"));
+    s.year = t(QStringLiteral("txtan"));
+    if (method == Method::Modern) {
+        s.hour = t(QStringLiteral("txtheur"));
+        s.minutes = t(QStringLiteral("txtmin"));
+        s.place = t(QStringLiteral("txtlieu"));
+    }
+    for (int k = 1; k <= (method == Method::Albam ? 11 : 10); ++k) {
+        s.lifeLetters << t(QStringLiteral("txtorv%1").arg(k));
+        s.matterLetters << t(QStringLiteral("txtmat%1").arg(k));
+    }
+    return s;
+}
+
+// Every box of the window with its text, to show that a print writes none.
+QStringList allBoxes(QWidget *w)
+{
+    QStringList out;
+    for (TextBox *b : w->findChildren<TextBox *>())
+        out << b->objectName() + QLatin1Char('=') + b->text();
+    return out;
+}
+
+// A window of the method with a computed study; the letters' face comes from
+// the run folder, as the program has it.
+QWidget *computedStudy(Sandbox &sandbox, Method method)
+{
+    setProgramFolder(runFolder());
+    if (method == Method::Albam) {
+        AlbamStudyWindow *w = openAlbamWindow(sandbox);
+        computeNumbers(w, {QStringLiteral("DURAND"), QStringLiteral("Léa"), QStringLiteral("07"),
+                           QStringLiteral("03"), QStringLiteral("1985")});
+        click(w, QStringLiteral("Command2"));
+        sandbox.dialogs.clear();
+        return w;
+    }
+    ModernStudyWindow *w = openModernWindow(sandbox);
+    enterStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"), QStringLiteral("14"), QStringLiteral("07"),
+               QStringLiteral("1985"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12"),
+               QStringLiteral("Paris"));
+    click(w, QStringLiteral("Command3"));
+    click(w, QStringLiteral("Command5"));
+    sandbox.dialogs.clear();
+    return w;
+}
+
+void print(QWidget *w)
+{
+    QAction *menu = w->findChild<QAction *>(QStringLiteral("fmnuprint"));
+    QVERIFY(menu);
+    QCOMPARE(menu->text(), QStringLiteral("Im&primer"));
+    menu->trigger();
+    settle();
+}
+
+// Checks that the PDF page carries the sheet's texts, word by word in drawing
+// order, each text's first word where the sheet puts it.
+void compareWithSheet(const QString &file, const printing::Sheet &sheet, const QPageLayout &layout)
+{
+    const QPointF origin = layout.paintRect(QPageLayout::Point).topLeft();
+    const QList<Word> words = pdfWords(file);
+    int at = 0;
+    for (const printing::SheetItem &item : sheet) {
+        if (item.kind != printing::SheetItem::Text)
+            continue;
+        const QStringList expected = item.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 0; i < expected.size(); ++i, ++at) {
+            const QByteArray where = printing::describe(item).toUtf8();
+            QVERIFY2(at < words.size(), where.constData());
+            // The letters' face draws each key letter; the file names it by a key letter of either case.
+            QVERIFY2(words[at].text.compare(expected[i], Qt::CaseInsensitive) == 0,
+                     (where + " read " + words[at].text.toUtf8()).constData());
+            if (i == 0) {
+                const QPointF twips = (words[at].topLeft - origin) * 20;
+                QVERIFY2(qAbs(twips.x() - item.x) <= 10 && qAbs(twips.y() - item.y) <= 10,
+                         (where + QStringLiteral(" found at (%1, %2)").arg(twips.x()).arg(twips.y()).toUtf8())
+                             .constData());
+            }
+        }
+    }
+    QCOMPARE(at, words.size()); // nothing more, nothing twice
+}
+
+} // namespace
+
+class PrintCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void printsTheSheetOnOnePortraitPage_data();
+    void printsTheSheetOnOnePortraitPage();
+    void guardRefusesUncomputedLetters_data();
+    void guardRefusesUncomputedLetters();
+    void cancelPrintsNothing_data();
+    void cancelPrintsNothing();
+    void failingDialogIsReported_data();
+    void failingDialogIsReported();
+    void firstFailureIsRetriedIntoAFreshDocument_data();
+    void firstFailureIsRetriedIntoAFreshDocument();
+    void secondFailureLeavesNoPage_data();
+    void secondFailureLeavesNoPage();
+    void nonFinitePositionIsAFailure();
+    void realDialogPrintsToAPdfFile();
+};
+
+namespace {
+void methodRows()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("ALBAM") << int(Method::Albam);
+    QTest::newRow("modern") << int(Method::Modern);
+}
+} // namespace
+
+void PrintCommandTest::printsTheSheetOnOnePortraitPage_data()
+{
+    methodRows();
+}
+
+void PrintCommandTest::printsTheSheetOnOnePortraitPage()
+{
+    QFETCH(int, method);
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method(method));
+    const QStringList boxesBefore = allBoxes(w);
+    const QString file = sandbox.file(QStringLiteral("étude.pdf"));
+    // Whatever the user picked, the sheet is laid out for a portrait page.
+    sandbox.printer.queueConfirm(file, QPageLayout::Landscape);
+    print(w);
+
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+    QCOMPARE(sandbox.printer.dialogsShown, 1);
+    QCOMPARE(sandbox.printer.documentsBegun, 1);
+    QCOMPARE(sandbox.printer.documentsEnded, 1);
+    QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("étude.pdf")}));
+    QCOMPARE(pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
+    const QStringList size = pdfInfo(file, QStringLiteral("Page size")).split(QLatin1Char(' '));
+    QVERIFY2(size.size() > 2 && size[0].toDouble() < size[2].toDouble(), qPrintable(size.join(' ')));
+    QVERIFY(pdfFonts(file).contains(QStringLiteral("Olva yes")));
+    QCOMPARE(allBoxes(w), boxesBefore);
+
+    // The page against the sheet built from the window's boxes with its own measures.
+    const study::StudyTexts texts = windowTexts(w, Method(method));
+    printing::Sheet sheet;
+    QVERIFY(printing::buildSheet(Method(method), texts, printing::windowTextMeasure(w->font()), &sheet));
+    compareWithSheet(file, sheet, sandbox.printer.lastLayout);
+
+    // A few places read straight off the page.
+    const QPointF origin = sandbox.printer.lastLayout.paintRect(QPageLayout::Point).topLeft();
+    const QList<Word> words = pdfWords(file);
+    const auto twipsOf = [&](int i) { return (words[i].topLeft - origin) * 20; };
+    const auto near = [](QPointF a, QPointF b) { return qAbs(a.x() - b.x()) <= 10 && qAbs(a.y() - b.y()) <= 10; };
+    QCOMPARE(words[0].text, QStringLiteral("ARQUELINE"));
+    QVERIFY(near(twipsOf(0), {1700, 400}));
+    int canal = 0;
+    for (const Word &word : words)
+        canal += word.text == QLatin1String("Canal");
+    QCOMPARE(canal, 44);
+    // The last item: matter-tree channel 22, ALBAM node 10 then 9, modern node 10 then 7.
+    const QString last = texts.matterLetters[9];
+    const QString before = texts.matterLetters[Method(method) == Method::Albam ? 8 : 6];
+    QCOMPARE(words.last().text.toLower(), before);
+    QCOMPARE(words[words.size() - 2].text.toLower(), last);
+    QVERIFY(near(twipsOf(words.size() - 2), {9850, 13780}));
+}
+
+void PrintCommandTest::guardRefusesUncomputedLetters_data()
+{
+    methodRows();
+}
+
+void PrintCommandTest::guardRefusesUncomputedLetters()
+{
+    QFETCH(int, method);
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method(method));
+    // Every other letter is there; only the first sphere's is tested.
+    w->findChild<TextBox *>(QStringLiteral("txtorv1"))->setText(QString());
+    w->findChild<TextBox *>(QStringLiteral("txtjour"))->setFocus();
+    settle();
+    sandbox.printer.queueConfirm(sandbox.file(QStringLiteral("refusé.pdf")));
+    print(w);
+    QCOMPARE(dialogRecord(sandbox.dialogs),
+             QStringList({QStringLiteral("beep"),
+                          box(48, QStringLiteral("INFORMATION"),
+                              QStringLiteral("Vous devez calculer les Orvandel avant de pouvoir enimprimer l'étude!"))}));
+    QCOMPARE(focusName(w), QStringLiteral("txtnom"));
+    QCOMPARE(sandbox.printer.dialogsShown, 0);
+    QVERIFY(printedFiles(sandbox.path()).isEmpty());
+
+    // A blank is a letter as far as the guard goes.
+    sandbox.dialogs.clear();
+    w->findChild<TextBox *>(QStringLiteral("txtorv1"))->setText(QStringLiteral(" "));
+    print(w);
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+    QCOMPARE(sandbox.printer.dialogsShown, 1);
+    QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("refusé.pdf")}));
+}
+
+void PrintCommandTest::cancelPrintsNothing_data()
+{
+    methodRows();
+}
+
+void PrintCommandTest::cancelPrintsNothing()
+{
+    QFETCH(int, method);
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method(method));
+    const QStringList boxesBefore = allBoxes(w);
+    w->findChild<TextBox *>(QStringLiteral("txtan"))->setFocus();
+    settle();
+    sandbox.printer.queueCancel();
+    print(w);
+    QCOMPARE(dialogRecord(sandbox.dialogs),
+             QStringList({box(48, QStringLiteral("ANNULATION"), QStringLiteral("Vous avez annulé l'impression!"))}));
+    QCOMPARE(sandbox.printer.documentsBegun, 0);
+    QVERIFY(printedFiles(sandbox.path()).isEmpty());
+    QCOMPARE(focusName(w), QStringLiteral("txtan"));
+    QCOMPARE(allBoxes(w), boxesBefore);
+
+    // The command runs again at once.
+    sandbox.dialogs.clear();
+    sandbox.printer.queueConfirm(sandbox.file(QStringLiteral("ensuite.pdf")));
+    print(w);
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+    QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("ensuite.pdf")}));
+}
+
+void PrintCommandTest::failingDialogIsReported_data()
+{
+    methodRows();
+}
+
+void PrintCommandTest::failingDialogIsReported()
+{
+    QFETCH(int, method);
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method(method));
+    sandbox.printer.queueFailure();
+    print(w);
+    QCOMPARE(dialogRecord(sandbox.dialogs),
+             QStringList({box(48, PrintTitle,
+                              QStringLiteral("Le choix de l'imprimante a échoué. L'étude n'a pas été imprimée."))}));
+    QCOMPARE(sandbox.printer.documentsBegun, 0);
+    QVERIFY(printedFiles(sandbox.path()).isEmpty());
+    QVERIFY(!sandbox.ended);
+}
+
+void PrintCommandTest::firstFailureIsRetriedIntoAFreshDocument_data()
+{
+    methodRows();
+}
+
+void PrintCommandTest::firstFailureIsRetriedIntoAFreshDocument()
+{
+    QFETCH(int, method);
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method(method));
+    const QString file = sandbox.file(QStringLiteral("reprise.pdf"));
+    sandbox.printer.queueConfirm(file);
+    sandbox.printer.failingDocuments = 1;
+    print(w);
+
+    // Nothing tells the user; the sheet went out whole, once.
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+    QCOMPARE(sandbox.printer.dialogsShown, 1);
+    QCOMPARE(sandbox.printer.documentsBegun, 2);
+    QCOMPARE(sandbox.printer.documentsEnded, 1);
+    QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("reprise.pdf")}));
+    QCOMPARE(pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
+    printing::Sheet sheet;
+    QVERIFY(printing::buildSheet(Method(method), windowTexts(w, Method(method)),
+                                 printing::windowTextMeasure(w->font()), &sheet));
+    compareWithSheet(file, sheet, sandbox.printer.lastLayout);
+}
+
+void PrintCommandTest::secondFailureLeavesNoPage_data()
+{
+    methodRows();
+}
+
+void PrintCommandTest::secondFailureLeavesNoPage()
+{
+    QFETCH(int, method);
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method(method));
+    const QStringList boxesBefore = allBoxes(w);
+    // A file of that name from before stays as it was.
+    const QString file = sandbox.file(QStringLiteral("ancienne.pdf"));
+    {
+        QFile older(file);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    sandbox.printer.queueConfirm(file);
+    sandbox.printer.failingDocuments = 2;
+    print(w);
+
+    QCOMPARE(dialogRecord(sandbox.dialogs),
+             QStringList({box(48, PrintTitle,
+                              QStringLiteral("L'étude n'a pas pu être imprimée : l'impression a échoué deux fois. "
+                                             "Rien n'a été imprimé."))}));
+    QCOMPARE(sandbox.printer.documentsBegun, 2);
+    QCOMPARE(sandbox.printer.documentsEnded, 0);
+    QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("ancienne.pdf")}));
+    QFile older(file);
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("older"));
+    QVERIFY(!sandbox.ended);
+    QVERIFY(w->isVisible());
+    QCOMPARE(allBoxes(w), boxesBefore);
+}
+
+void PrintCommandTest::nonFinitePositionIsAFailure()
+{
+    Sandbox sandbox;
+    setProgramFolder(runFolder());
+    study::StudyTexts texts;
+    texts.lifeLetters = QStringList(11, QStringLiteral("a"));
+    texts.matterLetters = QStringList(11, QStringLiteral("b"));
+    const printing::TextMeasure window = printing::windowTextMeasure(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    int measures = 0;
+    const printing::TextMeasure nanOnce = [&](const QString &text) {
+        return measures++ == 0 ? QSizeF(std::numeric_limits<double>::quiet_NaN(), 195) : window(text);
+    };
+    const printing::TextMeasure nanAlways = [](const QString &) {
+        return QSizeF(std::numeric_limits<double>::quiet_NaN(), 195);
+    };
+
+    // The first sheet fails before it reaches the printer; the second is printed.
+    const QString once = sandbox.file(QStringLiteral("une.pdf"));
+    sandbox.printer.queueConfirm(once);
+    QCOMPARE(int(printing::printStudySheet(Method::Albam, texts, nanOnce, nullptr)),
+             int(printing::PrintOutcome::Printed));
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+    QCOMPARE(sandbox.printer.documentsBegun, 1);
+    QCOMPARE(pdfInfo(once, QStringLiteral("Pages")), QStringLiteral("1"));
+
+    sandbox.printer.queueConfirm(sandbox.file(QStringLiteral("jamais.pdf")));
+    QCOMPARE(int(printing::printStudySheet(Method::Modern, texts, nanAlways, nullptr)),
+             int(printing::PrintOutcome::Failed));
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, PrintTitle);
+    QCOMPARE(sandbox.printer.documentsBegun, 1);
+    QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("une.pdf")}));
+}
+
+void PrintCommandTest::realDialogPrintsToAPdfFile()
+{
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method::Albam);
+    setPrinterService(nullptr); // Qt's own print dialog
+    const QString file = sandbox.file(QStringLiteral("dialogue.pdf"));
+    QStringList offered;
+    bool accept = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        offered.clear();
+        for (int i = 0; printers && i < printers->count(); ++i)
+            offered << printers->itemText(i);
+        if (!accept) {
+            dialog->reject();
+            return;
+        }
+        // Printing to a file is offered even with no printer at all: the last choice.
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(file);
+        dialog->accept();
+    });
+    poll.start(50);
+    print(w);
+    QVERIFY2(offered.contains(QStringLiteral("Print to File (PDF)")), qPrintable(offered.join(QLatin1Char('|'))));
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+    QCOMPARE(pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
+
+    accept = false;
+    print(w);
+    poll.stop();
+    QCOMPARE(dialogRecord(sandbox.dialogs),
+             QStringList({box(48, QStringLiteral("ANNULATION"), QStringLiteral("Vous avez annulé l'impression!"))}));
+    QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("dialogue.pdf")}));
+}
+
+QTEST_MAIN(PrintCommandTest)
+#include "tst_print_command.moc"
