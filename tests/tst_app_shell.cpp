@@ -1,4 +1,5 @@
 #include "app/AboutBox.h"
+#include "app/Application.h"
 #include "app/HomeScreen.h"
 #include "app/MethodsNote.h"
 #include "app/WordPadNotice.h"
@@ -71,6 +72,16 @@ private slots:
         QCOMPARE(Forms::find<HomeScreen>()->isVisible(), !notice);
         QVERIFY(!Forms::find<MethodsNote>()->isVisible());
         QVERIFY(!sandbox.ended);
+    }
+
+    void qtDialogsSpeakFrench()
+    {
+        test::Sandbox sandbox;
+        setSettings("1", "1");
+        QVERIFY(startUp());
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimer"));
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"),
+                 QStringLiteral("Imprimer dans un fichier (PDF)"));
     }
 
     void fontsTestStartsTheInstallerAndEnds_data()

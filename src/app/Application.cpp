@@ -7,8 +7,23 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace orv {
+
+namespace {
+void installQtFrench()
+{
+    static QTranslator *french = nullptr;
+    if (french)
+        return;
+    french = new QTranslator(qApp);
+    if (french->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(french);
+}
+} // namespace
 
 bool startUp()
 {
@@ -16,6 +31,8 @@ bool startUp()
     QApplication::setApplicationDisplayName(QStringLiteral("ORVANDEL"));
     // Closing the last visible window is no way out: only the quit question ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (the print dialog) speak French like the rest of the program.
+    installQtFrench();
     // The designs' faces resolve to free faces.
     installFontSubstitutes();
     // Every window carries the program's icon unless it has its own.
