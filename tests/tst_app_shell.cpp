@@ -1,4 +1,4 @@
-#include "app/AboutBox.h"
+#include "platform/AboutBox.h"
 #include "app/HomeScreen.h"
 #include "app/MethodsNote.h"
 #include "app/WordPadNotice.h"
