@@ -25,32 +25,22 @@ const QString UserTable = QStringLiteral("Utilisateur");
 const QString Application = QStringLiteral("Velmor");
 const QString Section = QStringLiteral("lieu");
 
-// The window's design (twips), in creation order: frames before their contents.
-const ControlDesign Design[] = {
-    {ControlDesign::Frame, "Frame1", nullptr, "Information", 120, 120, 6375, 615},
-    {ControlDesign::Label, "Label3", "Frame1",
-     "Si le lieu souhaité ne figure pas dans la liste, activez le bouton \"Créer un lieu\".", 240, 240, 5895, 255},
+// The country chooser's own lines of the design (twips); the shared ones
+// come between them, in creation order.
+const ControlDesign Lists[] = {
     {ControlDesign::List, "List1", nullptr, nullptr, 480, 840, 2175, 2010},
     {ControlDesign::Banner, "Label6", nullptr, "Cliquez ici pour voir les autres pays", 480, 960, 2175, 735},
     {ControlDesign::List, "List2", nullptr, nullptr, 480, 1800, 2175, 255},
-    {ControlDesign::Label, "Label1", nullptr, "Ville", 600, 3120, 375, 255},
-    {ControlDesign::Text, "txtlieu", nullptr, "", 1080, 3120, 2655, 285},
-    {ControlDesign::Label, "Label2", nullptr, "Nombre", 4200, 3120, 735, 255},
-    {ControlDesign::Text, "txtnum", nullptr, "", 4800, 3120, 855, 285},
+};
+const ControlDesign Commands[] = {
     {ControlDesign::Button, "Command2", nullptr, "Créer un lieu", 240, 3600, 1815, 375},
     {ControlDesign::Button, "Command1", nullptr, "OK", 5160, 3480, 1095, 495},
     {ControlDesign::HiddenText, "Text7", nullptr, "         ", 120, 2520, 150, 285},
     {ControlDesign::HiddenText, "Text8", nullptr, "", 120, 2880, 150, 285},
     {ControlDesign::HiddenText, "Text9", nullptr, "", 120, 3240, 150, 285},
     {ControlDesign::HiddenText, "Text11", nullptr, "0", 120, 3600, 150, 285},
-    {ControlDesign::Frame, "Frame2", nullptr, "Lieu de naissance - Création d'un lieu utilisateur", 120, 4080, 6375, 2415},
-    {ControlDesign::Label, "Label4", "Frame2", "Lieu de naissance", 120, 360, 1455, 255},
-    {ControlDesign::Text, "Text1", "Frame2", "", 1560, 360, 2175, 285},
-    {ControlDesign::Label, "Label7", "Frame2", "Longitude", 120, 840, 855, 255},
-    {ControlDesign::Text, "Text3", "Frame2", "", 1200, 840, 495, 285},
-    {ControlDesign::Label, "Label8", "Frame2", "degrés", 1800, 840, 615, 255},
-    {ControlDesign::Text, "Text4", "Frame2", "", 2640, 840, 375, 285},
-    {ControlDesign::Label, "Label9", "Frame2", "minutes", 3120, 840, 615, 255},
+};
+const ControlDesign Panel[] = {
     {ControlDesign::Frame, "Frame3", "Frame2", "Orientation", 3960, 240, 2175, 615},
     {ControlDesign::Option, "Option1", "Frame3", "Est", 240, 240, 735, 255},
     {ControlDesign::Option, "Option2", "Frame3", "Ouest", 1080, 240, 855, 255},
@@ -59,14 +49,13 @@ const ControlDesign Design[] = {
     {ControlDesign::Text, "Text2", "Frame2", "", 4680, 1080, 855, 285},
     {ControlDesign::HiddenText, "Text6", "Frame2", "Text6", 120, 1080, 150, 285},
     {ControlDesign::WrapButton, "Command4", "Frame2", "         OK            Retour au calcul", 4560, 1560, 1575, 615},
-    {ControlDesign::Button, "Command5", "Frame2", "Annuler", 240, 1920, 1335, 375},
-    {ControlDesign::Button, "Command7", "Frame2", "Enregistrer ce lieu", 2040, 1920, 1935, 375},
 };
 
 } // namespace
 
 PlaceChooser::PlaceChooser()
-    : PlaceChooserBase(QStringLiteral("Form26"), {Caption, PlacesFile, 6645, 3240, texts::AddToCountry}, Design)
+    : PlaceChooserBase(QStringLiteral("Form26"), {Caption, PlacesFile, 6645, 3240, texts::AddToCountry},
+                       {Information, Lists, PlaceBoxes, Commands, PanelEntries, Panel, PanelCommands})
 {
     m_text9 = m_design.get<TextBox>(QStringLiteral("Text9"));
     m_text11 = m_design.get<TextBox>(QStringLiteral("Text11"));

@@ -21,8 +21,37 @@ constexpr int CollapsedHeight = 4440;
 constexpr int OpenHeight = 7005;
 } // namespace
 
-PlaceChooserBase::PlaceChooserBase(const QString &formName, const Setting &setting, const ControlDesign *design,
-                                   int count)
+const ControlDesign PlaceChooserBase::Information[2] = {
+    {ControlDesign::Frame, "Frame1", nullptr, "Information", 120, 120, 6375, 615},
+    {ControlDesign::Label, "Label3", "Frame1",
+     "Si le lieu souhaité ne figure pas dans la liste, activez le bouton \"Créer un lieu\".", 240, 240, 5895, 255},
+};
+
+const ControlDesign PlaceChooserBase::PlaceBoxes[4] = {
+    {ControlDesign::Label, "Label1", nullptr, "Ville", 600, 3120, 375, 255},
+    {ControlDesign::Text, "txtlieu", nullptr, "", 1080, 3120, 2655, 285},
+    {ControlDesign::Label, "Label2", nullptr, "Nombre", 4200, 3120, 735, 255},
+    {ControlDesign::Text, "txtnum", nullptr, "", 4800, 3120, 855, 285},
+};
+
+const ControlDesign PlaceChooserBase::PanelEntries[8] = {
+    {ControlDesign::Frame, "Frame2", nullptr, "Lieu de naissance - Création d'un lieu utilisateur", 120, 4080, 6375, 2415},
+    {ControlDesign::Label, "Label4", "Frame2", "Lieu de naissance", 120, 360, 1455, 255},
+    {ControlDesign::Text, "Text1", "Frame2", "", 1560, 360, 2175, 285},
+    {ControlDesign::Label, "Label7", "Frame2", "Longitude", 120, 840, 855, 255},
+    {ControlDesign::Text, "Text3", "Frame2", "", 1200, 840, 495, 285},
+    {ControlDesign::Label, "Label8", "Frame2", "degrés", 1800, 840, 615, 255},
+    {ControlDesign::Text, "Text4", "Frame2", "", 2640, 840, 375, 285},
+    {ControlDesign::Label, "Label9", "Frame2", "minutes", 3120, 840, 615, 255},
+};
+
+const ControlDesign PlaceChooserBase::PanelCommands[2] = {
+    {ControlDesign::Button, "Command5", "Frame2", "Annuler", 240, 1920, 1335, 375},
+    {ControlDesign::Button, "Command7", "Frame2", "Enregistrer ce lieu", 2040, 1920, 1935, 375},
+};
+
+PlaceChooserBase::PlaceChooserBase(const QString &formName, const Setting &setting,
+                                   std::initializer_list<DesignRun> design)
     : Form(formName)
     , m_setting(setting)
 {
@@ -32,8 +61,10 @@ PlaceChooserBase::PlaceChooserBase(const QString &formName, const Setting &setti
     face.setPixelSize(11);
     setFont(face);
     m_design = Designer(this);
-    for (int i = 0; i < count; ++i)
-        m_design.add(design[i]);
+    for (const DesignRun &run : design) {
+        for (int i = 0; i < run.count; ++i)
+            m_design.add(run.lines[i]);
+    }
 
     m_list1 = m_design.get<ListBox>(QStringLiteral("List1"));
     m_list2 = m_design.get<ListBox>(QStringLiteral("List2"));

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 
 #include <functional>
+#include <initializer_list>
 
 class QGroupBox;
 class QLabel;
@@ -42,11 +43,24 @@ protected:
         int gridLeft;          // twips
         QString addQuestion;   // asked before a created place is saved
     };
-    template <std::size_t N>
-    PlaceChooserBase(const QString &formName, const Setting &setting, const ControlDesign (&design)[N])
-        : PlaceChooserBase(formName, setting, design, int(N))
-    {
-    }
+    // A run of lines of a design table; a table stands for its run.
+    struct DesignRun {
+        template <std::size_t N>
+        DesignRun(const ControlDesign (&table)[N]) : lines(table), count(int(N))
+        {
+        }
+        const ControlDesign *lines;
+        int count;
+    };
+    // The design is built run after run, the chooser's own and the shared ones below.
+    PlaceChooserBase(const QString &formName, const Setting &setting, std::initializer_list<DesignRun> design);
+
+    // The lines both designs share: the information frame, the place boxes
+    // under the grid, the entries of the creation panel and its two commands.
+    static const ControlDesign Information[2];
+    static const ControlDesign PlaceBoxes[4];
+    static const ControlDesign PanelEntries[8];
+    static const ControlDesign PanelCommands[2];
 
     // The other chooser, which learns this one's receiver when it has none.
     template <class T> T *partner()
@@ -98,8 +112,6 @@ protected:
     QPushButton *m_returnButton = nullptr;
 
 private:
-    PlaceChooserBase(const QString &formName, const Setting &setting, const ControlDesign *design, int count);
-
     void showFullList();
     void openPanel();
     void handOverCreated();

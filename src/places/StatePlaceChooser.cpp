@@ -27,39 +27,29 @@ const QString FirstState = QStringLiteral("Alabama");
 // country chooser stays in view.
 constexpr int BelowCountriesTwips = 330;
 
-// The window's design (twips), in creation order: frames before their contents.
-const ControlDesign Design[] = {
-    {ControlDesign::Frame, "Frame1", nullptr, "Information", 120, 120, 6375, 615},
-    {ControlDesign::Label, "Label3", "Frame1",
-     "Si le lieu souhaité ne figure pas dans la liste, activez le bouton \"Créer un lieu\".", 240, 240, 5895, 255},
+// The state chooser's own lines of the design (twips); the shared ones come
+// between them, in creation order.
+const ControlDesign Lists[] = {
     {ControlDesign::List, "List1", nullptr, nullptr, 480, 840, 2055, 2010},
     {ControlDesign::Banner, "Label6", nullptr, "Cliquez ici pour voir les autres états", 480, 960, 2055, 735},
     {ControlDesign::List, "List2", nullptr, nullptr, 480, 1800, 2055, 255},
-    {ControlDesign::Label, "Label1", nullptr, "Ville", 600, 3120, 375, 255},
-    {ControlDesign::Text, "txtlieu", nullptr, "", 1080, 3120, 2655, 285},
-    {ControlDesign::Label, "Label2", nullptr, "Nombre", 4200, 3120, 735, 255},
-    {ControlDesign::Text, "txtnum", nullptr, "", 4800, 3120, 855, 285},
+};
+const ControlDesign Commands[] = {
     {ControlDesign::Button, "Command1", nullptr, "OK", 5040, 3480, 1095, 495},
     {ControlDesign::Button, "Command2", nullptr, "Créer un lieu", 240, 3600, 1815, 375},
     {ControlDesign::Button, "Command3", nullptr, "Retour aux Pays", 2760, 3600, 1695, 375},
     {ControlDesign::HiddenText, "Text7", nullptr, "Text7", 120, 2520, 150, 285},
     {ControlDesign::HiddenText, "Text8", nullptr, "Text8", 120, 2880, 150, 285},
-    {ControlDesign::Frame, "Frame2", nullptr, "Lieu de naissance - Création d'un lieu utilisateur", 120, 4080, 6375, 2415},
-    {ControlDesign::Label, "Label4", "Frame2", "Lieu de naissance", 120, 360, 1455, 255},
-    {ControlDesign::Text, "Text1", "Frame2", "", 1560, 360, 2175, 285},
-    {ControlDesign::Label, "Label7", "Frame2", "Longitude", 120, 840, 855, 255},
-    {ControlDesign::Text, "Text3", "Frame2", "", 1200, 840, 495, 285},
-    {ControlDesign::Label, "Label8", "Frame2", "degrés", 1800, 840, 615, 255},
-    {ControlDesign::Text, "Text4", "Frame2", "", 2640, 840, 375, 285},
-    {ControlDesign::Label, "Label9", "Frame2", "minutes", 3120, 840, 615, 255},
+};
+const ControlDesign Panel[] = {
     {ControlDesign::Frame, "Frame3", "Frame2", "Orientation", 4440, 240, 1335, 615},
     {ControlDesign::Option, "Option2", "Frame3", "Ouest", 240, 240, 735, 255},
     {ControlDesign::Label, "Label5", "Frame2", "Nombre du lieu", 3480, 1080, 1215, 255},
     {ControlDesign::Text, "Text2", "Frame2", "", 4680, 1080, 855, 285},
     {ControlDesign::Button, "Command6", "Frame2", "Calcul du nombre", 1560, 1200, 1575, 375},
     {ControlDesign::WrapButton, "Command4", "Frame2", "Retour au calcul Sans enregistrer", 4560, 1560, 1575, 735},
-    {ControlDesign::Button, "Command5", "Frame2", "Annuler", 240, 1920, 1335, 375},
-    {ControlDesign::Button, "Command7", "Frame2", "Enregistrer ce lieu", 2040, 1920, 1935, 375},
+};
+const ControlDesign PanelEnd[] = {
     {ControlDesign::HiddenText, "Text6", "Frame2", "", 120, 1080, 150, 285},
 };
 
@@ -90,7 +80,8 @@ QIcon flagIcon()
 } // namespace
 
 StatePlaceChooser::StatePlaceChooser()
-    : PlaceChooserBase(QStringLiteral("Form8"), {Caption, StatesFile, 6615, 3120, texts::AddToState}, Design)
+    : PlaceChooserBase(QStringLiteral("Form8"), {Caption, StatesFile, 6615, 3120, texts::AddToState},
+                       {Information, Lists, PlaceBoxes, Commands, PanelEntries, Panel, PanelCommands, PanelEnd})
 {
     m_design.get<OptionButton>(QStringLiteral("Option2"))->setChecked(true);
     setWindowIcon(flagIcon());
