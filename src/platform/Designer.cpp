@@ -163,13 +163,6 @@ Designed Designer::add(const ControlDesign &d)
     return place(w, d.left, d.top, d.width, d.height);
 }
 
-Designed Designer::frame(const QString &name, const QString &caption, int left, int top, int width, int height)
-{
-    auto *frame = new QGroupBox(caption, m_container);
-    frame->setObjectName(name);
-    return place(frame, left, top, width, height);
-}
-
 Designed Designer::label(const QString &name, const QString &caption, int left, int top, int width, int height)
 {
     return place(makeLabel(m_container, name, caption), left, top, width, height);
@@ -186,11 +179,6 @@ Designed Designer::hiddenBox(const QString &name, const QString &text)
     box->setText(text);
     m_made.insert(name, box);
     return Designed(box);
-}
-
-Designed Designer::button(const QString &name, const QString &caption, int left, int top, int width, int height)
-{
-    return place(makeButton(m_container, name, caption), left, top, width, height);
 }
 
 Designed Designer::wrapButton(const QString &name, const QString &caption, int left, int top, int width, int height)

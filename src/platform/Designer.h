@@ -42,7 +42,6 @@ public:
     Designed &hidden();
     Designed &hoverCursor();
 
-    QWidget *widget() const { return m_control; }
     template <class T> T *as() const { return qobject_cast<T *>(m_control); }
 
 private:
@@ -63,12 +62,10 @@ public:
             add(d);
     }
 
-    Designed frame(const QString &name, const QString &caption, int left, int top, int width, int height);
     Designed label(const QString &name, const QString &caption, int left, int top, int width, int height);
     Designed textBox(const QString &name, int left, int top, int width, int height, bool multiLine = false);
     // A box that is never shown and serves as a working value.
     Designed hiddenBox(const QString &name, const QString &text = QString());
-    Designed button(const QString &name, const QString &caption, int left, int top, int width, int height);
     // A button whose caption wraps over several lines when it does not fit on one.
     Designed wrapButton(const QString &name, const QString &caption, int left, int top, int width, int height);
     Designed option(const QString &name, const QString &caption, int left, int top, int width, int height);
@@ -79,7 +76,6 @@ public:
     // The looks of a control already built, to set them after its table line.
     Designed look(const QString &name) const { return Designed(control(name)); }
 
-    QWidget *container() const { return m_container; }
     QWidget *control(const QString &name) const { return m_made.value(name); }
     template <class T> T *get(const QString &name) const { return qobject_cast<T *>(control(name)); }
 

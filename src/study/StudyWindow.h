@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Designer.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/core/Database.h"
 #include "study/core/StudyRecord.h"
@@ -109,7 +110,6 @@ protected:
 
     // Building.
     Designer &design() { return m_design; }
-    QWidget *client() const { return m_client; }
     StudyBackdrop *backdrop() const { return m_backdrop; }
     void framePicture(const QString &name, int left, int top, int width, int height);
     void buildOptions(const QRect &yes, const QRect &no); // twips
@@ -134,21 +134,21 @@ protected:
     void printStudy();
 
     // Beep, a message titled "INFORMATION", and the focus to a control.
-    void refuse(const QString &message, QWidget *focusTo, int style = 48);
-    // The guard of the commands that need the letters: only the first sphere
-    // letter tells whether they were computed. True once the user was told.
-    bool lettersMissing(const QString &message, int style, QWidget *focusTo);
+    void refuse(const QString &message, QWidget *focusTo, int style = MsgWarning);
     // A refused entry is emptied, which runs its change step, and gets the focus back.
     void refuseEntry(const QString &box, const QString &message);
     void giveFocus(QWidget *control);
-    bool allFirstNames() const;
     // The name reset, the sums of the family name and first name 1, and of
     // first names 2 to 4 under "Oui"; then the total of the five sums.
     double sumNames();
-    QStringList letters(const QString &prefix) const;
-    void writeAll(const QVector<BoxWrite> &writes);
 
 private:
+    // The guard of the commands that need the letters: only the first sphere
+    // letter tells whether they were computed. True once the user was told.
+    bool lettersMissing(const QString &message, int style, QWidget *focusTo);
+    bool allFirstNames() const;
+    QStringList letters(const QString &prefix) const;
+    void writeAll(const QVector<BoxWrite> &writes);
     QMenuBar *buildMenus();
     void entryChanged(const EntryRule &rule);
     void entryLeft(const EntryRule &rule);
