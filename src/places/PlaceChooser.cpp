@@ -59,8 +59,6 @@ PlaceChooser::PlaceChooser()
 {
     m_text9 = m_design.get<TextBox>(QStringLiteral("Text9"));
     m_text11 = m_design.get<TextBox>(QStringLiteral("Text11"));
-    m_east = m_design.get<OptionButton>(QStringLiteral("Option1"));
-    m_west = m_design.get<OptionButton>(QStringLiteral("Option2"));
     // While a place is made, the boxes under the grid show its name and number.
     connect(m_panel.name, &TextBox::changed, this, [this] { m_txtlieu->setText(m_panel.name->text()); });
     connect(m_panel.number, &TextBox::changed, this, [this] { m_txtnum->setText(m_panel.number->text()); });
@@ -204,17 +202,6 @@ void PlaceChooser::handOverCurrent()
 void PlaceChooser::leaveAfterHandOver()
 {
     hideForm();
-}
-
-bool PlaceChooser::readOrientation(places::Orientation *orientation)
-{
-    if (!m_east->isChecked() && !m_west->isChecked()) {
-        msgBox(texts::NoOrientation, MsgWarning, texts::Erreur);
-        m_east->setFocus();
-        return false;
-    }
-    *orientation = m_east->isChecked() ? places::Orientation::East : places::Orientation::West;
-    return true;
 }
 
 void PlaceChooser::afterSave()

@@ -6,8 +6,6 @@
 
 namespace orv {
 
-class OptionButton;
-
 // The country place chooser: the tables of "villes.mdb" (one per country and
 // the user table), the places of the current table in a grid, the hand-over of
 // a place to the window that opened it, and the creation panel in which a
@@ -39,7 +37,6 @@ protected:
     void chooseTable() override;
     void handOverCurrent() override;
     void leaveAfterHandOver() override;
-    bool readOrientation(places::Orientation *orientation) override;
     void enreg() override;
     void util() override;
     void afterSave() override;
@@ -52,8 +49,6 @@ private:
 
     TextBox *m_text9 = nullptr;
     TextBox *m_text11 = nullptr;
-    OptionButton *m_east = nullptr;
-    OptionButton *m_west = nullptr;
     // The settings are written back only once an activation has read them, so
     // an unused window never replaces them with its design texts.
     bool m_activated = false;

@@ -202,6 +202,24 @@ void PlaceChooserBase::handOverCreated()
     leaveAfterHandOver();
 }
 
+// The orientation options of the design: "Est" (Option1) and "Ouest"
+// (Option2). A design with "Ouest" alone counts West, since it is always
+// selected. False, once the user has been told, when neither is selected.
+bool PlaceChooserBase::readOrientation(places::Orientation *orientation)
+{
+    auto *east = m_design.get<OptionButton>(QStringLiteral("Option1"));
+    auto *west = m_design.get<OptionButton>(QStringLiteral("Option2"));
+    const bool eastChosen = east && east->isChecked();
+    if (!eastChosen && !(west && west->isChecked())) {
+        msgBox(texts::NoOrientation, MsgWarning, texts::Erreur);
+        if (east)
+            east->setFocus();
+        return false;
+    }
+    *orientation = eastChosen ? places::Orientation::East : places::Orientation::West;
+    return true;
+}
+
 void PlaceChooserBase::computeNumber()
 {
     m_panel.writeDecimal();

@@ -89,8 +89,6 @@ protected:
     virtual void handOverCurrent() = 0;
     // After the creation panel handed its place over.
     virtual void leaveAfterHandOver() = 0;
-    // False, once the user has been told, when no orientation is chosen.
-    virtual bool readOrientation(places::Orientation *orientation) = 0;
     virtual void enreg() = 0;
     virtual void util() = 0;
     virtual void afterSave() {}
@@ -115,6 +113,7 @@ private:
     void showFullList();
     void openPanel();
     void handOverCreated();
+    bool readOrientation(places::Orientation *orientation);
     void computeNumber();
     void savePlace();
 

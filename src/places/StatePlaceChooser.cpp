@@ -159,12 +159,6 @@ void StatePlaceChooser::backToCountries()
     hideForm();
 }
 
-bool StatePlaceChooser::readOrientation(places::Orientation *orientation)
-{
-    *orientation = places::Orientation::West;
-    return true;
-}
-
 void StatePlaceChooser::enreg()
 {
     const QString state = m_text8->text();

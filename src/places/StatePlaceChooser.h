@@ -23,7 +23,6 @@ protected:
     void chooseTable() override;
     void handOverCurrent() override;
     void leaveAfterHandOver() override;
-    bool readOrientation(places::Orientation *orientation) override;
     void enreg() override;
     void util() override;
     void withdraw() override;
