@@ -126,8 +126,8 @@ InterpretationWindow::InterpretationWindow()
     m_treeOfLife = design.get<QPushButton>(QStringLiteral("Command6"));
     m_matterTree = design.get<QPushButton>(QStringLiteral("Command7"));
     m_retour = design.get<QPushButton>(QStringLiteral("Command2"));
-    for (QPushButton *b : {m_retour, m_treeOfLife, m_matterTree})
-        Designed(b).hoverCursor();
+    for (const char *name : {"Command2", "Command6", "Command7"})
+        design.look(QString::fromLatin1(name)).hoverCursor();
 
     QList<QWidget *> order = {m_retour, m_treeOfLife, m_matterTree, design.control(QStringLiteral("Text1")), m_nom3};
     for (int n = 1; n <= 22; ++n) {

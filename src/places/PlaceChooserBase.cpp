@@ -92,11 +92,11 @@ PlaceChooserBase::PlaceChooserBase(const QString &formName, const Setting &setti
     bold.setBold(true);
     m_label6->setFont(bold);
     m_list2->setVisible(false);
-    Designed(m_txtlieu).readOnly();
-    Designed(m_txtnum).readOnly();
-    Designed(m_panel.degrees).align(Qt::AlignRight);
-    Designed(m_panel.minutes).align(Qt::AlignRight);
-    Designed(m_panel.number).align(Qt::AlignCenter).ground(QColor(0xFF, 0xFF, 0xC0));
+    m_design.look(QStringLiteral("txtlieu")).readOnly();
+    m_design.look(QStringLiteral("txtnum")).readOnly();
+    m_design.look(QStringLiteral("Text3")).align(Qt::AlignRight);
+    m_design.look(QStringLiteral("Text4")).align(Qt::AlignRight);
+    m_design.look(QStringLiteral("Text2")).align(Qt::AlignCenter).ground(QColor(0xFF, 0xFF, 0xC0));
 
     m_data = new DataControl(this, QStringLiteral("Data1"));
     m_grid = new DataGrid(this, QStringLiteral("DBGrid1"), m_data);
