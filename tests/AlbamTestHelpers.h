@@ -1,20 +1,14 @@
 #pragma once
 
-// Small helpers shared by the ALBAM study tests: open the real window, find
-// its controls by name, type and click as a user does.
+// What the ALBAM study tests share: the real window opened from the home
+// screen, a study's entries, and the letters of a tree.
 
-#include "TestSupport.h"
+#include "ControlDriving.h"
 
 #include "app/HomeScreen.h"
-#include "platform/Controls.h"
 #include "platform/core/Settings.h"
 #include "platform/Form.h"
 #include "study/albam/AlbamStudyWindow.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QPushButton>
-#include <QTest>
 
 namespace orv::test {
 
@@ -39,63 +33,6 @@ inline AlbamStudyWindow *openAlbamWindow(Sandbox &sandbox, bool forgetBoxes = tr
     if (forgetBoxes)
         sandbox.dialogs.clear();
     return w;
-}
-
-inline TextBox *box(QWidget *w, const QString &name)
-{
-    auto *b = w->findChild<TextBox *>(name);
-    if (!b)
-        qFatal("no box %s", qPrintable(name));
-    return b;
-}
-
-inline QString text(QWidget *w, const QString &name)
-{
-    return box(w, name)->text();
-}
-
-inline QPushButton *button(QWidget *w, const QString &name)
-{
-    auto *b = w->findChild<QPushButton *>(name);
-    if (!b)
-        qFatal("no button %s", qPrintable(name));
-    return b;
-}
-
-inline void click(QWidget *w, const QString &buttonName)
-{
-    QTest::mouseClick(button(w, buttonName), Qt::LeftButton);
-    settle();
-}
-
-inline void trigger(QWidget *w, const QString &actionName)
-{
-    auto *a = w->findChild<QAction *>(actionName);
-    if (!a)
-        qFatal("no action %s", qPrintable(actionName));
-    a->trigger();
-    settle();
-}
-
-// The control of the window that holds the focus, by its name (a text box
-// is named for its inner editor).
-inline QString focusName(QWidget *w)
-{
-    QWidget *f = w->focusWidget();
-    if (!f)
-        return QString();
-    QString name = f->objectName();
-    return name.section(QLatin1Char('#'), 0, 0);
-}
-
-// Types into a box as a user does, after putting the focus in it.
-inline void typeInto(QWidget *w, const QString &name, const QString &keys)
-{
-    TextBox *b = box(w, name);
-    b->setFocus();
-    settle();
-    QTest::keyClicks(b->editor(), keys);
-    settle();
 }
 
 struct StudyEntry {

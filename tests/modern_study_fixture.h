@@ -1,20 +1,16 @@
 #pragma once
 
-// What the modern study tests share: the window opened in a sandbox, the boxes
-// by name, typing, the focus, and the record of message boxes as text.
+// What the modern study tests share: the window opened in a sandbox, a study
+// entered as the user would, and the record of message boxes as text.
+#include "ControlDriving.h"
 #include "PlaceDatabases.h"
-#include "TestSupport.h"
 
 #include "app/HomeScreen.h"
-
-#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/core/Settings.h"
 #include "study/modern/ModernStudyWindow.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QtTest>
 
 namespace orv::test {
@@ -48,42 +44,6 @@ inline ModernStudyWindow *openModernWindow(Sandbox &sandbox, QList<ScriptedDialo
         *loadRecord = sandbox.dialogs.entries;
     sandbox.dialogs.clear();
     return w;
-}
-
-// The control that holds the keyboard focus, by its design name.
-inline QString focusName()
-{
-    QWidget *f = QApplication::focusWidget();
-    if (!f)
-        return QStringLiteral("<none>");
-    while (f && (f->objectName().isEmpty() || f->objectName() == QLatin1String("qt_scrollarea_viewport")))
-        f = f->parentWidget();
-    return f ? f->objectName().section(QLatin1Char('#'), 0, 0) : QStringLiteral("<none>");
-}
-
-// Types into a box as a user does: the focus goes there first.
-inline void typeInto(ModernStudyWindow *w, const QString &box, const QString &text)
-{
-    TextBox *b = w->box(box);
-    b->setFocus(Qt::OtherFocusReason);
-    settle();
-    QTest::keyClick(b->editor(), Qt::Key_End);
-    QTest::keyClicks(b->editor(), text);
-    settle();
-}
-
-// Moves the focus to another control, which runs the lost-focus step of the box left.
-inline void focusOn(QWidget *control)
-{
-    control->setFocus(Qt::TabFocusReason);
-    settle();
-}
-
-inline void click(ModernStudyWindow *w, const QString &button)
-{
-    QPushButton *b = w->button(button);
-    QTest::mouseClick(b, Qt::LeftButton);
-    settle();
 }
 
 // Every box and beep, in order: "beep" or "<style> <title>: <text>".

@@ -3,7 +3,7 @@
 
 #include "AlbamTestHelpers.h"
 
-#include "app/AboutBox.h"
+#include "platform/AboutBox.h"
 #include "app/HomeScreen.h"
 #include "interpretation/InterpretationWindow.h"
 #include "interpretation/TreeOfLifeTexts.h"

@@ -1,5 +1,5 @@
-#include "app/AboutBox.h"
 #include "app/Application.h"
+#include "platform/AboutBox.h"
 #include "app/HomeScreen.h"
 #include "app/MethodsNote.h"
 #include "app/WordPadNotice.h"

@@ -160,7 +160,7 @@ void FontsPicturesTest::iconFilesLoadBack()
 void FontsPicturesTest::helpViewerShowsAFileInOneWindow()
 {
     test::Sandbox box;
-    for (const QString name : {QStringLiteral("mirasol.hlp"), QStringLiteral("mirasol3.hlp")})
+    for (const QString &name : {QStringLiteral("mirasol.hlp"), QStringLiteral("mirasol3.hlp")})
         QVERIFY(QFile::copy(test::runFolder() + QLatin1Char('/') + name, box.file(name)));
 
     showHelpFile(QStringLiteral("mirasol.hlp"));

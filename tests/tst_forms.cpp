@@ -48,6 +48,23 @@ private slots:
         QCOMPARE(g_log.last(), QStringLiteral("load1"));
     }
 
+    void unloadIsSignalledAfterTheUnloadStepWhileTheWindowIsShown()
+    {
+        test::Sandbox sandbox;
+        A *a = Forms::get<A>();
+        Forms::get<B>()->showForm();
+        a->showForm();
+        g_log.clear();
+        // A listener that shows another window takes over from the one going.
+        QObject::connect(a, &Form::unloaded, a, [a] {
+            g_log << QStringLiteral("unloaded shown=%1").arg(a->isVisible());
+            Forms::get<B>()->showForm();
+        });
+        Forms::unload<A>();
+        QCOMPARE(g_log, QStringList({"unload1", "unloaded shown=1", "deactivate1", "activate2"}));
+        QCOMPARE(Forms::active(), Forms::find<B>());
+    }
+
     void activationFollowsTheProgramsWindows()
     {
         test::Sandbox sandbox;

@@ -2,7 +2,7 @@
 // tetrakys, letters, roots, and its life from opening to closing.
 #include "modern_study_fixture.h"
 
-#include "app/AboutBox.h"
+#include "platform/AboutBox.h"
 #include "app/HomeScreen.h"
 #include "interpretation/InterpretationWindow.h"
 #include "places/PlaceChooser.h"
@@ -100,7 +100,7 @@ private slots:
     void tabOrderFollowsTheEntriesThenTheButtons()
     {
         Sandbox sandbox;
-        ModernStudyWindow *w = openModernWindow(sandbox);
+        openModernWindow(sandbox);
         QStringList stops{focusName()};
         for (int i = 0; i < 16; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

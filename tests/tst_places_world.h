@@ -4,8 +4,8 @@
 // setup builders in the sandbox folder, the modern study window with its two
 // place boxes, and a record of what the choosers write into them.
 
+#include "ControlDriving.h"
 #include "PlaceDatabases.h"
-#include "TestSupport.h"
 
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
@@ -115,25 +115,6 @@ private:
     QStringList m_watched;
 };
 
-template <class T> T *child(QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-inline TextBox *box(QWidget *window, const QString &name) { return child<TextBox>(window, name); }
-inline void click(QWidget *window, const QString &name)
-{
-    QTest::mouseClick(child<QAbstractButton>(window, name), Qt::LeftButton);
-    settle();
-}
-inline void clickLabel(QWidget *window, const QString &name)
-{
-    QTest::mouseClick(child<QLabel>(window, name), Qt::LeftButton);
-    settle();
-}
 inline QStringList listEntries(QWidget *window, const QString &name)
 {
     auto *list = child<ListBox>(window, name);

@@ -1,6 +1,6 @@
 #include "app/HomeScreen.h"
 
-#include "app/AboutBox.h"
+#include "platform/AboutBox.h"
 #include "app/MethodsNote.h"
 #include "app/WordPadNotice.h"
 #include "platform/Controls.h"
@@ -56,14 +56,9 @@ HomeScreen::HomeScreen()
         installHoverCursor(area);
     }
     auto *albam = findChild<ClickLabel *>(QStringLiteral("Label1"));
-    connect(albam, &ClickLabel::clicked, this, [this] {
-        Forms::get<AlbamStudyWindow>()->showForm();
-        hideForm();
-    });
-    connect(findChild<ClickLabel *>(QStringLiteral("Label2")), &ClickLabel::clicked, this, [this] {
-        Forms::get<ModernStudyWindow>()->showForm();
-        hideForm();
-    });
+    connect(albam, &ClickLabel::clicked, this, [this] { openStudy(Forms::get<AlbamStudyWindow>()); });
+    connect(findChild<ClickLabel *>(QStringLiteral("Label2")), &ClickLabel::clicked, this,
+            [this] { openStudy(Forms::get<ModernStudyWindow>()); });
     connect(findChild<ClickLabel *>(QStringLiteral("Label4")), &ClickLabel::clicked, this,
             [] { Forms::get<MethodsNote>()->showForm(); });
     connect(findChild<ClickLabel *>(QStringLiteral("Label5")), &ClickLabel::clicked, this,
@@ -72,6 +67,14 @@ HomeScreen::HomeScreen()
     m_text8 = TextBox::hiddenValue(this, QStringLiteral("Text8"));
     m_text20 = TextBox::hiddenValue(this, QStringLiteral("Text20"));
     m_text20->setText(QStringLiteral("0"));
+}
+
+void HomeScreen::openStudy(Form *study)
+{
+    // The home screen shows again once the study window has gone, however it goes.
+    connect(study, &Form::unloaded, this, &Form::showForm, Qt::UniqueConnection);
+    study->showForm();
+    hideForm();
 }
 
 void HomeScreen::loadStep()

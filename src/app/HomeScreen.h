@@ -23,6 +23,8 @@ public:
     bool queryUnloadStep() override;
 
 private:
+    void openStudy(Form *study);
+
     QFrame *m_picture;
     TextBox *m_text8;
     TextBox *m_text20;

@@ -2,6 +2,8 @@
 
 #include "platform/Form.h"
 
+#include <QStringList>
+
 #include <array>
 
 class QPushButton;
@@ -19,6 +21,10 @@ public:
     InterpretationWindow();
 
     void loadStep() override;
+
+    // The study's name line and the roots of channels 1 to 22 of both trees,
+    // written in that order.
+    void setRoots(const QString &nameLine, const QStringList &lifeRoots, const QStringList &matterRoots);
 
     TextBox *txtnom3() const;
     TextBox *txtcanv(int channel) const; // 1..22

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QPushButton>
 #include <QString>
 
 class QWidget;
@@ -16,26 +14,6 @@ struct Error;
 } // namespace orv
 
 namespace orv::places {
-
-// One control of a chooser window's design, positioned in twips inside its
-// parent (the window, or a frame named by parent).
-struct ControlSpec {
-    enum Kind { Frame, Label, Banner, Text, HiddenText, Button, WrapButton, Option, List };
-    Kind kind;
-    const char *name;
-    const char *parent; // nullptr: the window itself
-    const char *caption; // label, button, frame or option caption; a text box's design text
-    int left, top, width, height;
-};
-
-// Creates the controls of a design table in order, each named as listed.
-QHash<QString, QWidget *> buildControls(QWidget *window, const ControlSpec *specs, int count);
-
-// A control made by buildControls, by its design name.
-template <class T> T *control(const QHash<QString, QWidget *> &made, const char *name)
-{
-    return static_cast<T *>(made.value(QString::fromUtf8(name)));
-}
 
 // The chooser windows' heights are given as outer heights in twips; the
 // client area is that less the title bar and frame of the designs.

@@ -3,22 +3,11 @@
 #include "places/PlaceTexts.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/Form.h"
 #include "platform/core/Numbers.h"
-#include "study/modern/ModernStudyWindow.h"
 
 #include <cmath>
 
 namespace orv::places {
-
-void handOverPlace(const QString &number, const QString &name)
-{
-    auto *study = Forms::get<ModernStudyWindow>();
-    if (TextBox *box = study->txtnumlieu())
-        box->setText(number);
-    if (TextBox *box = study->txtlieu())
-        box->setText(name);
-}
 
 bool CreationPanel::readyToHandOver() const
 {

@@ -11,10 +11,6 @@ class TextBox;
 
 namespace orv::places {
 
-// Writes the place number, then the place name, into the modern study
-// window; the name's change handling there runs before this returns.
-void handOverPlace(const QString &number, const QString &name);
-
 // The creation panel that both choosers have: name, degrees, minutes, the
 // hidden decimal longitude and the place number, with the steps they share.
 struct CreationPanel {

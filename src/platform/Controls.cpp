@@ -233,6 +233,17 @@ void OptionButton::select()
     emit clickStep();
 }
 
+void OptionButton::setGround(const QColor &colour)
+{
+    // A button fills its background with the button colour, not the window
+    // colour that other controls fill with: both are set, so any style paints it.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
 void OptionButton::mouseReleaseEvent(QMouseEvent *event)
 {
     QRadioButton::mouseReleaseEvent(event);

@@ -70,6 +70,8 @@ class OptionButton : public QRadioButton {
 public:
     OptionButton(QWidget *parent, const QString &name, const QString &caption);
     void select();
+    // The designed ground behind the button and its caption.
+    void setGround(const QColor &colour);
 
 signals:
     void clickStep();
@@ -85,7 +87,6 @@ class ListBox : public QListWidget {
 public:
     ListBox(QWidget *parent, const QString &name);
     void setListIndex(int index);
-    int listIndex() const { return currentRow(); }
 
 signals:
     void clickStep();

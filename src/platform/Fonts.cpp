@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 
+#include "platform/Controls.h"
 #include "platform/Shell.h"
 
 #include <QFile>
@@ -23,16 +24,24 @@ void installFontSubstitutes()
                                 QStringLiteral("Liberation Serif")});
 }
 
-QFont designFont(const QString &family, double points, bool bold)
+QFont designFont(const QString &family, double points, bool bold, bool underline)
 {
     // The Hebrew-letter face is made known only when a window first asks for
     // it: looking it up reads every installed font, too slow for start-up.
-    if (family == QLatin1String("Olva"))
+    if (family == HebrewFace)
         registerOlva();
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setUnderline(underline);
     return font;
+}
+
+void setHebrewFace(TextBox *box)
+{
+    QFont font = designFont(HebrewFace, box->font().pointSizeF(), box->font().bold());
+    font.setItalic(box->font().italic());
+    box->setTextFont(font);
 }
 
 void registerOlva()
@@ -41,7 +50,7 @@ void registerOlva()
     static bool known = false;
     if (known)
         return;
-    if (QFontDatabase::families().contains(QStringLiteral("Olva"))) {
+    if (QFontDatabase::families().contains(HebrewFace)) {
         known = true;
         return;
     }

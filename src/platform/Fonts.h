@@ -5,13 +5,23 @@
 
 namespace orv {
 
+class TextBox;
+
 // The windows and the printed sheets name the faces of their design
 // ("Freehand471 BT", "Times New Roman", "MS Sans Serif"); these substitutions
 // make the names resolve to free faces of the system. Safe to call again.
 void installFontSubstitutes();
 
-// A font of the design: family, size in points, bold or regular.
-QFont designFont(const QString &family, double points, bool bold = false);
+// The Hebrew-letter face, which draws each key letter as its Hebrew letter.
+inline const QString HebrewFace = QStringLiteral("Olva");
+
+// A font of the design: family, size in points, bold, underlined. Asking for
+// the Hebrew-letter face makes it known first (registerOlva), so a window or
+// a sheet never falls back to Latin letters where the face came with the program.
+QFont designFont(const QString &family, double points, bool bold = false, bool underline = false);
+
+// Sets the Hebrew-letter face on a box, keeping its size and style.
+void setHebrewFace(TextBox *box);
 
 // Makes the Hebrew-letter face "Olva" known to the program from
 // <program folder>/fonts/Olva.ttf when the system does not have it yet, so

@@ -138,6 +138,7 @@ void Forms::unload(Form *form)
         return;
     form->m_unloading = true;
     form->unloadStep();
+    emit form->unloaded();
     form->m_loaded = false;
     auto &r = registry();
     const bool wasActive = r.active == form && form->isVisible();

@@ -40,6 +40,12 @@ public:
     virtual bool queryUnloadStep() { return true; }
     virtual void unloadStep() {}
 
+signals:
+    // After the unload step, while the window is still on screen: a window
+    // that comes back when this one goes (the home screen) listens here
+    // rather than being called by it.
+    void unloaded();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;

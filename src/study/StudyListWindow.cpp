@@ -3,8 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/HoverCursor.h"
-#include "study/StudyWindowParts.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -112,13 +112,23 @@ void StudyListWindow::okClicked()
 {
     // On an empty list there is no study to copy: the list only hides.
     if (m_data->rowCount() > 0 && m_data->currentRow() >= 0) {
+        // Every box is found before any is written: a study is copied whole or not at all.
         Form *owner = m_design.owner();
+        QVector<QPair<TextBox *, TextBox *>> copies;
         for (const Binding &b : m_design.bindings) {
             auto *from = findChild<TextBox *>(b.box);
             auto *to = owner->findChild<TextBox *>(b.ownerBox);
-            if (from && to)
-                to->setText(from->text());
+            if (!from || !to) {
+                msgBox(QStringLiteral("L'étude sélectionnée ne peut pas être recopiée : la case « %1 » de la "
+                                      "colonne « %2 » est introuvable.")
+                           .arg(from ? b.ownerBox : b.box, b.column),
+                       MsgWarning, QStringLiteral("ERREUR"));
+                return;
+            }
+            copies.append(qMakePair(from, to));
         }
+        for (const auto &copy : copies)
+            copy.second->setText(copy.first->text());
     }
     hideForm();
 }

@@ -46,6 +46,8 @@ public:
     void loadStep() override;
 
     DataControl *data() const { return m_data; }
+    // The columns that "OK" copies, each with its box here and in the study window.
+    const QVector<Binding> &bindings() const { return m_design.bindings; }
     DataGrid *grid() const { return m_grid; }
 
 protected:

@@ -3,6 +3,7 @@
 #include "InterpretationTexts.h"
 #include "SetupFile.h"
 #include "interpretation/core/ChannelPairKeys.h"
+#include "platform/core/SqlNames.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool buildTexts(SetupFile &file, Tree tree)
             rows.append({key, rootLetters(root), rootText(tree, channel, root)});
         }
         if (!file.execRows(QStringLiteral("INSERT INTO %1 (\"numéros\", \"lettres\", \"texte\") VALUES (?, ?, ?)")
-                               .arg(quotedName(table)),
+                               .arg(orv::db::quotedName(table)),
                            rows))
             return false;
     }

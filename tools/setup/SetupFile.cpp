@@ -1,18 +1,12 @@
 #include "SetupFile.h"
 
 #include "platform/core/Database.h"
+#include "platform/core/SqlNames.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-
-QString quotedName(const QString &name)
-{
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
 
 SetupFile::SetupFile(const QString &path)
     : m_path(path), m_connection(QStringLiteral("setup:") + path)
@@ -65,7 +59,7 @@ bool SetupFile::addTable(const QString &name, const QString &definition, bool *c
         *created = false;
     if (hasTable(name))
         return true;
-    if (!exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quotedName(name), definition)))
+    if (!exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(orv::db::quotedName(name), definition)))
         return false;
     m_added << name;
     if (created)

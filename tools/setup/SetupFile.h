@@ -47,6 +47,3 @@ private:
     QStringList m_added;
     QString m_error;
 };
-
-// SQL quoting of a table or column name written in the setup tool's own tables.
-QString quotedName(const QString &name);

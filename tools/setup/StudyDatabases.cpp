@@ -1,6 +1,7 @@
 #include "StudyDatabases.h"
 
 #include "SetupFile.h"
+#include "platform/core/SqlNames.h"
 #include "study/albam/core/AlbamStudyRecord.h"
 #include "study/modern/core/ModernStudyRecord.h"
 
@@ -34,7 +35,7 @@ QString quotedList(const QStringList &names)
 {
     QStringList quoted;
     for (const QString &name : names)
-        quoted << quotedName(name);
+        quoted << orv::db::quotedName(name);
     return quoted.join(QStringLiteral(", "));
 }
 
@@ -43,7 +44,7 @@ QString studyTableDefinition(const QStringList &columns, const QStringList &key)
 {
     QStringList parts;
     for (const QString &column : columns)
-        parts << quotedName(column) + QStringLiteral(" TEXT");
+        parts << orv::db::quotedName(column) + QStringLiteral(" TEXT");
     parts << QStringLiteral("PRIMARY KEY (%1)").arg(quotedList(key));
     return parts.join(QStringLiteral(", "));
 }

@@ -1,6 +1,7 @@
 #include "interpretation/core/ChannelLookup.h"
 
 #include "interpretation/core/ChannelPairKeys.h"
+#include "platform/core/SqlNames.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -11,14 +12,6 @@ namespace orv::interpretation {
 namespace {
 
 const char *const RecordFields[3] = {"numéros", "lettres", "texte"};
-
-// A name from the database's own list, quoted for SQL.
-QString quoted(const QString &name)
-{
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
 
 QString ownName(const QStringList &names, const QString &wanted)
 {
@@ -81,13 +74,13 @@ bool ChannelLookup::read(int channel, const QString &root, ChannelRecordTexts *t
                           .arg(QString::fromUtf8(wanted), table, file);
             return false;
         }
-        fields << quoted(name);
+        fields << db::quotedName(name);
     }
 
     QSqlQuery query(m_database.connection());
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 = ? LIMIT 1")
-                           .arg(fields[0], fields[1], fields[2], quoted(table)))) {
+                           .arg(fields[0], fields[1], fields[2], db::quotedName(table)))) {
         *reason = QStringLiteral("la table « %1 » du fichier « %2 » ne peut être lue").arg(table, file);
         return false;
     }

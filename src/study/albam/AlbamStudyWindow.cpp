@@ -1,138 +1,143 @@
 #include "study/albam/AlbamStudyWindow.h"
 
-#include "app/AboutBox.h"
-#include "app/HomeScreen.h"
 #include "interpretation/InterpretationWindow.h"
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
-#include "platform/Controls.h"
-#include "study/StudyWindowParts.h"
-#include "platform/HelpViewer.h"
-
-#include <QScreen>
+#include "platform/AboutBox.h"
+#include "study/StudyWindowTexts.h"
 #include "study/albam/AlbamStudyList.h"
+#include "study/albam/core/AlbamRules.h"
+#include "study/albam/core/AlbamStudyRecord.h"
 
-#include <QAction>
+#include <QPushButton>
+#include <QScreen>
 
 namespace orv {
 
+namespace {
+// What the user is told when the study could not be stored.
+QString saveFailureText(const db::Error &error)
+{
+    const QString notSaved = QStringLiteral("L'étude n'a pas été enregistrée.");
+    switch (error.code) {
+    case db::FileNotFound:
+        return QStringLiteral("La base des études « mirasol.mdb » est introuvable dans le dossier "
+                              "courant. ") + notSaved;
+    case db::MissingTable:
+        return QStringLiteral("La base « mirasol.mdb » ne contient pas la table des études. ") + notSaved;
+    case db::MissingField:
+        return QStringLiteral("La table des études de « mirasol.mdb » n'a pas toutes les colonnes "
+                              "attendues. ") + notSaved;
+    case db::EmptyRequired:
+        return QStringLiteral("Un champ obligatoire de l'étude est vide. ") + notSaved;
+    default:
+        return QStringLiteral("L'enregistrement dans « mirasol.mdb » a échoué. ") + notSaved;
+    }
+}
+
+StudyMethod albamMethod()
+{
+    const QStringList letters = numbered(QStringLiteral("txtorv"), 11) + numbered(QStringLiteral("txtmat"), 11);
+    StudyMethod m;
+    m.formName = QStringLiteral("Form3");
+    m.caption = QStringLiteral("2");
+    m.client = QSize(11880, 8310);
+    m.backdrop = QStringLiteral("Image6");
+    m.fileDividers = {QStringLiteral("fmnubar1"), QStringLiteral("fmnubar2")};
+    m.helpFile = QStringLiteral("mirasol.hlp");
+    m.instructions = {
+        QStringLiteral("Le nom et le prénom peuvent être inscrits indifféremment en minuscules ou en majuscules."),
+        QStringLiteral("la lettre è (minuscule ou majuscule) ne peut être utilisée."),
+        QStringLiteral("L'année doit comporter quatre chiffres."),
+        QStringLiteral("Pour démarrer une nouvelle étude, utilisez le bouton Nouvelle étude."),
+        QStringLiteral("Pour tous détails, et pour l'interprétation, consultez l'aide."),
+    };
+    m.letterCount = 11;
+    m.firstNameLabels = QStringLiteral("Label2");
+    m.nameSums = {QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Text13"), QStringLiteral("Text17"),
+                  QStringLiteral("Text21")};
+    // The sums, then boxes that are emptied with them and serve nothing else.
+    m.videNumNomBoxes = m.nameSums;
+    for (int n : {2, 3, 5, 6, 11, 12, 15, 16, 19, 20})
+        m.videNumNomBoxes << QStringLiteral("Text%1").arg(n);
+    // Any change of the date resets the date number.
+    m.entryRules = {
+        {"txtjour", "txtnumdat", 2, "txtmois", "txtmois"},
+        {"txtmois", "txtnumdat", 2, "txtan", "txtan"},
+        {"txtan", "txtnumdat", 4, "", "Command1"},
+    };
+    m.incarnationButton = QStringLiteral("Command1");
+    m.lettersButton = QStringLiteral("Command2");
+    m.rootsRefusalFocus = QStringLiteral("Command5");
+    m.newStudy = emptied({QStringLiteral("txtnom"), QStringLiteral("txtprénom(0)"), QStringLiteral("txtjour"),
+                          QStringLiteral("txtmois"), QStringLiteral("txtan")})
+                 + zeroed({QStringLiteral("txtnumnom"), QStringLiteral("txtnumdat"), QStringLiteral("txtnumincarn")})
+                 + emptied(letters);
+    m.unload = emptied({QStringLiteral("txtnom"), QStringLiteral("txtprénom(0)"), QStringLiteral("txtprénom(1)"),
+                        QStringLiteral("txtprénom(2)"), QStringLiteral("txtprénom(3)"), QStringLiteral("txtjour"),
+                        QStringLiteral("txtmois"), QStringLiteral("txtan")})
+               + zeroed({QStringLiteral("txtnumnom"), QStringLiteral("txtnumdat")}) + emptied(letters)
+               + zeroed({QStringLiteral("txtnumincarn")});
+    m.recordColumns = albam::albamRecordColumns();
+    m.save = &albam::saveAlbamStudy;
+    m.savedNotice = QStringLiteral("Cette étude apparaitra dans la liste dès la prochaine ouverture de "
+                                   "l'application (Méthode Albam).");
+    m.saveFailureTitle = QStringLiteral("ERREUR");
+    m.saveFailureText = &saveFailureText;
+    m.sheet = printing::Method::Albam;
+    m.channelRoots = &albam::albamChannelRoots;
+    return m;
+}
+} // namespace
+
 AlbamStudyWindow::AlbamStudyWindow()
-    : Form(QStringLiteral("Form3"))
+    : StudyWindow(albamMethod())
 {
     buildDesign();
-    connectHandlers();
+    connectEntries();
+    const struct {
+        const char *button;
+        void (AlbamStudyWindow::*step)();
+    } clicks[] = {
+        {"Command1", &AlbamStudyWindow::incarnationClicked}, // NOMBRE D'INCARNATION
+        {"Command2", &AlbamStudyWindow::orvandelClicked},    // ORVANDEL
+        {"Command3", &AlbamStudyWindow::showRoots},          // Voir les racines
+        {"Command4", &AlbamStudyWindow::chooseStudy},        // Choisir une étude existante
+        {"Command5", &AlbamStudyWindow::newStudy},           // Nouvelle étude
+        {"Command6", &AlbamStudyWindow::returnHome},         // Retourner à l'accueil
+    };
+    for (const auto &c : clicks)
+        connect(button(QString::fromLatin1(c.button)), &QPushButton::clicked, this, c.step);
 }
 
-void AlbamStudyWindow::connectHandlers()
-{
-    connect(m_command1, &QPushButton::clicked, this, &AlbamStudyWindow::incarnationClicked);
-    connect(m_command2, &QPushButton::clicked, this, &AlbamStudyWindow::orvandelClicked);
-    connect(m_command3, &QPushButton::clicked, this, &AlbamStudyWindow::rootsClicked);
-    connect(m_command4, &QPushButton::clicked, this, &AlbamStudyWindow::chooseStudyClicked);
-    connect(m_command5, &QPushButton::clicked, this, &AlbamStudyWindow::newStudyClicked);
-    connect(m_command6, &QPushButton::clicked, this, [this] { Forms::unload(this); });
-
-    connect(m_save, &QAction::triggered, this, &AlbamStudyWindow::saveClicked);
-    connect(m_print, &QAction::triggered, this, &AlbamStudyWindow::printClicked);
-    connect(m_exit, &QAction::triggered, this, [this] { Forms::unload(this); });
-    connect(m_instructions, &QAction::triggered, this, &AlbamStudyWindow::instructionsClicked);
-    connect(m_help, &QAction::triggered, this, &AlbamStudyWindow::helpClicked);
-    connect(m_about, &QAction::triggered, this, &AlbamStudyWindow::aboutClicked);
-
-    for (OptionButton *option : m_option) {
-        connect(option, &OptionButton::clickStep, this, &AlbamStudyWindow::optionClicked);
-        connect(option, &OptionButton::mouseUp, this, [this] { m_nom->setFocus(); });
-    }
-    connect(m_nom, &TextBox::clicked, this, [this] { nameBoxClicked(m_nom); });
-    connect(m_nom, &TextBox::lostFocus, this, &AlbamStudyWindow::familyNameLostFocus);
-    for (TextBox *box : m_prenom)
-        connect(box, &TextBox::clicked, this, [this, box] { nameBoxClicked(box); });
-    for (TextBox *box : {m_jour, m_mois, m_an}) {
-        connect(box, &TextBox::changed, this, [this, box] { dateChanged(box); });
-        connect(box, &TextBox::lostFocus, this, [this, box] { dateLostFocus(box); });
-    }
-    connect(m_numincarn, &TextBox::changed, this, &AlbamStudyWindow::incarnationChanged);
-}
-
-void AlbamStudyWindow::loadStep()
+void AlbamStudyWindow::placeOnScreen()
 {
     // The whole work area first, so that the window fills the screen even
     // where no window manager carries out the maximised state.
     if (const QScreen *s = screen())
         setGeometry(s->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void AlbamStudyWindow::loadCompanions()
+{
     Forms::load<AlbamStudyList>();
     Forms::load<AboutBox>();
     Forms::load<InterpretationWindow>();
-    m_option[1]->select();
-    for (TextBox *box : m_orv)
-        setHebrewFace(box);
-    for (TextBox *box : m_mat)
-        setHebrewFace(box);
-    m_nom->setFocus();
 }
 
-void AlbamStudyWindow::unloadStep()
+void AlbamStudyWindow::unloadCompanions()
 {
-    for (TextBox *box : {m_nom, m_prenom[0], m_prenom[1], m_prenom[2], m_prenom[3], m_jour, m_mois, m_an})
-        box->setText(QString());
-    m_numnom->setText(QStringLiteral("0"));
-    m_numdat->setText(QStringLiteral("0"));
-    emptyLetters();
-    m_numincarn->setText(QStringLiteral("0"));
     Forms::unload<AlbamStudyList>();
     Forms::unload<AboutBox>();
     Forms::unload<InterpretationWindow>();
     Forms::unload<TreeOfLifeTexts>();
     Forms::unload<MatterTreeTexts>();
-    Forms::get<HomeScreen>()->showForm();
 }
 
-void AlbamStudyWindow::emptyLetters()
+void AlbamStudyWindow::showStudyList()
 {
-    for (TextBox *box : m_orv)
-        box->setText(QString());
-    for (TextBox *box : m_mat)
-        box->setText(QString());
-}
-
-void AlbamStudyWindow::chooseStudyClicked()
-{
-    m_command1->setEnabled(false);
     Forms::get<AlbamStudyList>()->showForm();
-}
-
-void AlbamStudyWindow::newStudyClicked()
-{
-    for (TextBox *box : {m_nom, m_prenom[0], m_jour, m_mois, m_an})
-        box->setText(QString());
-    m_numnom->setText(QStringLiteral("0"));
-    m_numdat->setText(QStringLiteral("0"));
-    m_numincarn->setText(QStringLiteral("0"));
-    emptyLetters();
-    m_command1->setEnabled(true);
-    m_nom->setFocus();
-}
-
-void AlbamStudyWindow::instructionsClicked()
-{
-    showInstructions({
-        QStringLiteral("Le nom et le prénom peuvent être inscrits indifféremment en minuscules ou en majuscules."),
-        QStringLiteral("la lettre è (minuscule ou majuscule) ne peut être utilisée."),
-        QStringLiteral("L'année doit comporter quatre chiffres."),
-        QStringLiteral("Pour démarrer une nouvelle étude, utilisez le bouton Nouvelle étude."),
-        QStringLiteral("Pour tous détails, et pour l'interprétation, consultez l'aide."),
-    });
-}
-
-void AlbamStudyWindow::helpClicked()
-{
-    showHelpFile(QStringLiteral("mirasol.hlp"));
-}
-
-void AlbamStudyWindow::aboutClicked()
-{
-    Forms::get<AboutBox>()->showForm();
 }
 
 } // namespace orv

@@ -1,27 +1,23 @@
-// The numbers, the tetrakys, the letters and the roots of the modern study window.
+// The numbers, the tetrakys and the letters of the modern study window.
 #include "study/modern/ModernStudyWindow.h"
 
-#include "interpretation/InterpretationWindow.h"
 #include "platform/Controls.h"
-#include "platform/Dialogs.h"
 #include "platform/core/Numbers.h"
+#include "study/StudyWindowTexts.h"
 #include "study/core/StudyRules.h"
 #include "study/modern/ModernStudyTexts.h"
-#include "study/modern/core/ModernChannelTable.h"
 #include "study/modern/core/ModernEntries.h"
 #include "study/modern/core/ModernNumbers.h"
 #include "study/modern/core/Tetrakys.h"
 
 #include <QPushButton>
 
+#include <cmath>
 #include <limits>
 
 namespace orv {
 
 namespace {
-// The hidden sum boxes of the family name and of first names 1 to 4.
-const char *const SumBoxes[] = {"Text9", "Text10", "Text15", "Text19", "Text23"};
-
 struct RequiredEntry {
     const char *box;
     const QString *message;
@@ -39,23 +35,11 @@ const RequiredEntry RequiredEntries[] = {
     {"txtlieu", &modern::texts::NeedPlace, false},
 };
 
-QString letterBox(const char *prefix, int k)
+QString numberedBox(const char *prefix, int k)
 {
-    return QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k);
+    return QString::fromLatin1(prefix) + QString::number(k);
 }
 } // namespace
-
-void ModernStudyWindow::nom()
-{
-    setText(QStringLiteral("Text9"), numberText(study::nameSum(text(QStringLiteral("txtnom")))));
-}
-
-void ModernStudyWindow::prenom(int index)
-{
-    const QString sumBox = QString::fromLatin1(SumBoxes[index]);
-    const double sum = study::nameSum(text(arrayName(QStringLiteral("txtprénom"), index - 1)));
-    setText(sumBox, numberText(leadingNumber(text(sumBox)) + sum));
-}
 
 bool ModernStudyWindow::checkEntries()
 {
@@ -63,10 +47,7 @@ bool ModernStudyWindow::checkEntries()
         const QString boxName = QString::fromUtf8(e.box);
         if (!text(boxName).isEmpty())
             continue;
-        beep();
-        msgBox(*e.message, MsgWarning, modern::texts::Information);
-        if (e.focusBox)
-            giveFocus(box(boxName));
+        refuse(*e.message, e.focusBox ? box(boxName) : nullptr);
         return false;
     }
     return true;
@@ -83,11 +64,11 @@ bool ModernStudyWindow::readEntries(int *day, int *month, int *year, int *hour, 
         const QString *message;
     };
     const Reading readings[] = {
-        {"txtjour", 1, 31, day, &modern::texts::DayRange},
-        {"txtmois", 1, 12, month, &modern::texts::MonthRange},
-        {"txtan", -999, 9999, year, &modern::texts::YearLength},
-        {"txtheur", 0, 24, hour, &modern::texts::HourRange},
-        {"txtmin", 0, 60, minutes, &modern::texts::MinuteRange},
+        {"txtjour", 1, 31, day, &study::texts::DayRange},
+        {"txtmois", 1, 12, month, &study::texts::MonthRange},
+        {"txtan", -999, 9999, year, &study::texts::YearLength},
+        {"txtheur", 0, 24, hour, &study::texts::HourRange},
+        {"txtmin", 0, 60, minutes, &study::texts::MinuteRange},
     };
     for (const Reading &r : readings) {
         const QString boxName = QString::fromLatin1(r.box);
@@ -98,9 +79,7 @@ bool ModernStudyWindow::readEntries(int *day, int *month, int *year, int *hour, 
     }
     if (!modern::readWholeNumber(text(QStringLiteral("txtnumlieu")), place)) {
         // The place number came from the chosen place: choosing again is the way out.
-        beep();
-        msgBox(modern::texts::NeedPlace, MsgWarning, modern::texts::Information);
-        giveFocus(button(QStringLiteral("Command8")));
+        refuse(modern::texts::NeedPlace, button(QStringLiteral("Command8")));
         return false;
     }
     return true;
@@ -115,17 +94,7 @@ void ModernStudyWindow::computeIncarnation()
     if (!readEntries(&day, &month, &year, &hour, &minutes, &place))
         return;
 
-    videNumNom();
-    nom();
-    prenom(1);
-    if (m_optionYes->isChecked()) {
-        for (int k = 2; k <= 4; ++k)
-            prenom(k);
-    }
-    double nameNumber = 0;
-    for (const char *sumBox : SumBoxes)
-        nameNumber += leadingNumber(text(QString::fromLatin1(sumBox)));
-    setText(QStringLiteral("txtnumnom"), numberText(nameNumber));
+    setText(QStringLiteral("txtnumnom"), numberText(sumNames()));
     setText(QStringLiteral("txtnuman"), numberText(year));
 
     const double dayNumber = modern::dayNumber(day, month, year);
@@ -150,16 +119,14 @@ void ModernStudyWindow::computeLetters()
     const bool readable = strictNumber(text(QStringLiteral("txtnumincarn")), &n) && std::floor(n) == n;
     if (!readable || n == 0 || n < double(std::numeric_limits<qint32>::min())
         || n > double(std::numeric_limits<qint32>::max())) {
-        beep();
-        msgBox(readable && n != 0 ? modern::texts::IncarnationTooLarge : modern::texts::NeedIncarnation, MsgWarning,
-               modern::texts::Information);
-        giveFocus(box(QStringLiteral("txtnom")));
+        refuse(readable && n != 0 ? modern::texts::IncarnationTooLarge : study::texts::NeedIncarnation,
+               box(QStringLiteral("txtnom")));
         return;
     }
 
     const modern::TetrakysCells cells = modern::layTetrakys(qint64(n));
     for (int c = 1; c <= 10; ++c)
-        setText(letterBox("txttet", c), numberText(double(cells[size_t(c - 1)])));
+        setText(numberedBox("txttet", c), numberText(double(cells[size_t(c - 1)])));
 
     struct Tree {
         const char *values, *quotients, *letters;
@@ -170,43 +137,18 @@ void ModernStudyWindow::computeLetters()
     for (const Tree &tree : trees) {
         for (int k = 1; k <= 10; ++k) {
             const qint64 v = tree.value(cells, k);
-            setText(letterBox(tree.values, k), numberText(double(v)));
+            setText(numberedBox(tree.values, k), numberText(double(v)));
             const study::WholeReduction r = study::reduceWholeTo22(v);
-            setText(letterBox(tree.quotients, k), numberText(double(r.quotient)));
-            setText(letterBox(tree.values, k), numberText(double(r.value)));
+            setText(numberedBox(tree.quotients, k), numberText(double(r.quotient)));
+            setText(numberedBox(tree.values, k), numberText(double(r.value)));
         }
     }
     // A value that is no key (a negative one) leaves its letter box empty, not
     // showing the letter of an earlier study.
     for (const Tree &tree : trees) {
         for (int k = 1; k <= 10; ++k)
-            setText(letterBox(tree.letters, k), study::keyForValueText(text(letterBox(tree.values, k))));
+            setText(numberedBox(tree.letters, k), study::keyForValueText(text(numberedBox(tree.values, k))));
     }
-}
-
-void ModernStudyWindow::showRoots()
-{
-    if (text(QStringLiteral("txtorv1")).isEmpty()) {
-        beep();
-        msgBox(modern::texts::NoOrvandelForRoots, MsgOkOnly, modern::texts::Information);
-        giveFocus(button(QStringLiteral("Command5")));
-        return;
-    }
-    auto *roots = Forms::get<InterpretationWindow>();
-    roots->showForm();
-    roots->txtnom3()->setText(
-        study::studyNameLine(text(arrayName(QStringLiteral("txtprénom"), 0)), text(QStringLiteral("txtnom"))));
-    QStringList lifeLetters, matterLetters;
-    for (int k = 1; k <= 10; ++k) {
-        lifeLetters << text(letterBox("txtorv", k));
-        matterLetters << text(letterBox("txtmat", k));
-    }
-    const QStringList lifeRoots = modern::modernChannelRoots(lifeLetters);
-    const QStringList matterRoots = modern::modernChannelRoots(matterLetters);
-    for (int channel = 1; channel <= 22; ++channel)
-        roots->txtcanv(channel)->setText(lifeRoots[channel - 1]);
-    for (int channel = 1; channel <= 22; ++channel)
-        roots->txtcanm(channel)->setText(matterRoots[channel - 1]);
 }
 
 } // namespace orv

@@ -2,30 +2,34 @@
 #include "study/modern/ModernStudyWindow.h"
 
 #include "platform/Controls.h"
-#include "platform/HoverCursor.h"
-#include "platform/CaptionButton.h"
 #include "study/StudyBackdrop.h"
-#include "study/StudyPictures.h"
-#include "study/StudyWindowParts.h"
 #include "study/modern/core/ModernChannelTable.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenuBar>
-#include <QVBoxLayout>
 
 namespace orv {
 
 namespace {
+const QString TimesNewRoman = QStringLiteral("Times New Roman");
+const QString Freehand = QStringLiteral("Freehand471 BT");
 const QColor EntryColour(255, 255, 192);
 const QColor NumberColour(192, 255, 192);
-
-QFont labelFont() { return designFont(QStringLiteral("Times New Roman"), 9.75, true); }
-QFont headingFont() { return designFont(QStringLiteral("Times New Roman"), 12, true); }
 
 struct Place {
     int x, y, w, h;
 };
+
+const struct {
+    const char *name;
+    Place place;
+} Frames[] = {
+    {"Image2", {7680, 720, 3375, 1455}}, {"Image3", {5040, 120, 2175, 1335}}, {"Image4", {1080, 1920, 5292, 540}},
+    {"Image5", {1140, 2700, 4575, 840}}, {"Image6", {540, 4080, 2700, 3600}}, {"Image7", {3960, 4080, 2628, 3600}},
+    {"Image8", {7260, 4980, 2295, 2025}},
+};
+
+// First names 1 to 4; the label of the second is narrower.
+const int FirstNameRows[4] = {540, 900, 1200, 1500};
 
 struct DateBox {
     const char *box;
@@ -94,65 +98,19 @@ const ButtonDesign Buttons[] = {
     {"Command6", " Retourner à l'accueil", {10140, 6180, 1464, 624}, false},
 };
 
-QRect rectOf(const Place &p) { return twipsRect(p.x, p.y, p.w, p.h); }
+// The labels of this window are drawn over the parchment.
+Designed label(Designer &d, const QString &name, const QString &caption, const Place &p)
+{
+    return d.label(name, caption, p.x, p.y, p.w, p.h).transparent();
+}
 } // namespace
-
-TextBox *ModernStudyWindow::addBox(const QString &name, const QRect &place, bool multiLine)
-{
-    auto *box = new TextBox(m_client, name, multiLine);
-    box->setGeometry(place);
-    m_boxes.insert(name, box);
-    return box;
-}
-
-QLabel *ModernStudyWindow::addLabel(const QString &name, const QString &caption, const QRect &place)
-{
-    QLabel *label = makeLabel(m_client, name, caption);
-    label->setGeometry(place);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    m_labels.insert(name, label);
-    return label;
-}
 
 void ModernStudyWindow::buildControls()
 {
-    setWindowTitle(QStringLiteral("ORVANDEL - Méthode Moderne"));
-    setWindowIcon(QIcon(modernStudyIcon()));
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    m_client->setMinimumSize(twips(11745), twips(7995));
-    layout->addWidget(m_client);
-    buildMenus();
-    layout->setMenuBar(findChild<QMenuBar *>(QStringLiteral("menu")));
-
-    // Image1, the parchment, lies behind every other control with the drawn
-    // lines of the trees and the tetrakys on it.
-    m_backdrop = new StudyBackdrop(m_client, QStringLiteral("Image1"));
-    const struct {
-        const char *name;
-        Place place;
-    } frames[] = {
-        {"Image2", {7680, 720, 3375, 1455}}, {"Image3", {5040, 120, 2175, 1335}},
-        {"Image4", {1080, 1920, 5292, 540}}, {"Image5", {1140, 2700, 4575, 840}},
-        {"Image6", {540, 4080, 2700, 3600}}, {"Image7", {3960, 4080, 2628, 3600}},
-        {"Image8", {7260, 4980, 2295, 2025}},
-    };
-    for (const auto &f : frames)
-        new FramePicture(m_client, QString::fromLatin1(f.name), rectOf(f.place));
-
+    for (const auto &f : Frames)
+        framePicture(QString::fromLatin1(f.name), f.place.x, f.place.y, f.place.w, f.place.h);
     buildNamePanel();
-    buildOptionPanel();
     buildDateRow();
-    buildPlaceRow();
     buildNumbersPanel();
     buildButtons();
     buildTrees();
@@ -163,95 +121,72 @@ void ModernStudyWindow::buildControls()
 
 void ModernStudyWindow::buildNamePanel()
 {
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Nom "), twipsRect(555, 120, 495, 255))->setFont(labelFont());
-    addBox(QStringLiteral("txtnom"), twipsRect(1260, 120, 3636, 288))->setBackground(EntryColour);
-    const int rows[4] = {540, 900, 1200, 1500};
+    Designer &d = design();
+    label(d, QStringLiteral("Label1"), QStringLiteral("Nom "), {555, 120, 495, 255}).font(TimesNewRoman, 9.75, true);
+    d.textBox(QStringLiteral("txtnom"), 1260, 120, 3636, 288).ground(EntryColour);
     for (int i = 0; i < 4; ++i) {
-        QLabel *label = addLabel(arrayName(QStringLiteral("label3"), i), QStringLiteral("Prénom %1").arg(i + 1),
-                                 twipsRect(420, rows[i], i == 1 ? 795 : 855, 255));
-        label->setFont(labelFont());
-        addBox(arrayName(QStringLiteral("txtprénom"), i), twipsRect(1260, rows[i], 3612, 288))
-            ->setBackground(EntryColour);
+        label(d, arrayName(QStringLiteral("label3"), i), QStringLiteral("Prénom %1").arg(i + 1),
+              {420, FirstNameRows[i], i == 1 ? 795 : 855, 255})
+            .font(TimesNewRoman, 9.75, true);
+        d.textBox(arrayName(QStringLiteral("txtprénom"), i), 1260, FirstNameRows[i], 3612, 288).ground(EntryColour);
     }
-}
-
-void ModernStudyWindow::buildOptionPanel()
-{
-    addLabel(QStringLiteral("Label8"), QStringLiteral("Voulez-vous effectuer le calcul sur tous les prénoms ?"),
-             twipsRect(5400, 240, 1575, 675))
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_optionYes = new OptionButton(m_client, arrayName(QStringLiteral("Option1"), 0), QStringLiteral("Oui"));
-    m_optionYes->setGeometry(twipsRect(5400, 1020, 735, 255));
-    m_optionNo = new OptionButton(m_client, arrayName(QStringLiteral("Option1"), 1), QStringLiteral("Non"));
-    m_optionNo->setGeometry(twipsRect(6240, 1020, 735, 255));
-    const QColor colours[2] = {QColor(192, 255, 192), QColor(255, 192, 192)};
-    OptionButton *options[2] = {m_optionYes, m_optionNo};
-    for (int i = 0; i < 2; ++i) {
-        QPalette p = options[i]->palette();
-        p.setColor(QPalette::Window, colours[i]);
-        options[i]->setPalette(p);
-        options[i]->setAutoFillBackground(true);
-    }
+    label(d, QStringLiteral("Label8"), QStringLiteral("Voulez-vous effectuer le calcul sur tous les prénoms ?"),
+          {5400, 240, 1575, 675})
+        .align(Qt::AlignHCenter | Qt::AlignTop);
+    buildOptions(QRect(5400, 1020, 735, 255), QRect(6240, 1020, 735, 255));
 }
 
 void ModernStudyWindow::buildDateRow()
 {
-    QLabel *heading = addLabel(QStringLiteral("Label4"), QStringLiteral("Date de naissance"),
-                               twipsRect(180, 2040, 855, 495));
-    heading->setFont(labelFont());
-    heading->setAlignment(Qt::AlignCenter);
-    for (const DateBox &d : DateRow) {
-        addLabel(QString::fromLatin1(d.label), QString::fromUtf8(d.caption),
-                 twipsRect(d.labelX, 2160, d.place.x - d.labelX, 255));
-        TextBox *box = addBox(QString::fromLatin1(d.box), rectOf(d.place));
-        box->setBackground(EntryColour);
-        box->setMaxLength(d.maxLength);
+    Designer &d = design();
+    label(d, QStringLiteral("Label4"), QStringLiteral("Date de naissance"), {180, 2040, 855, 495})
+        .font(TimesNewRoman, 9.75, true)
+        .align(Qt::AlignCenter);
+    for (const DateBox &b : DateRow) {
+        label(d, QString::fromLatin1(b.label), QString::fromUtf8(b.caption), {b.labelX, 2160, b.place.x - b.labelX, 255});
+        d.textBox(QString::fromLatin1(b.box), b.place.x, b.place.y, b.place.w, b.place.h)
+            .ground(EntryColour)
+            .maxLength(b.maxLength);
     }
-}
-
-void ModernStudyWindow::buildPlaceRow()
-{
-    addLabel(QStringLiteral("Label2"), QStringLiteral("   Lieu de naissance"), twipsRect(240, 2940, 855, 495))
-        ->setFont(labelFont());
-    TextBox *place = addBox(QStringLiteral("txtlieu"), twipsRect(2805, 3015, 2688, 288));
-    place->setBackground(QColor(224, 224, 224));
-    place->setReadOnly(true);
-    place->setEnabled(false);
+    label(d, QStringLiteral("Label2"), QStringLiteral("   Lieu de naissance"), {240, 2940, 855, 495})
+        .font(TimesNewRoman, 9.75, true);
+    // The place chooser alone writes the place.
+    d.textBox(QStringLiteral("txtlieu"), 2805, 3015, 2688, 288).ground(QColor(224, 224, 224)).readOnly();
+    txtlieu()->setEnabled(false);
 }
 
 void ModernStudyWindow::buildNumbersPanel()
 {
-    QLabel *heading = addLabel(QStringLiteral("Label20"), QStringLiteral("NOMBRES"), twipsRect(7680, 420, 3375, 315));
-    heading->setFont(headingFont());
-    heading->setAlignment(Qt::AlignCenter);
-    const QFont numberFont = designFont(QStringLiteral("Freehand471 BT"), 9.75);
+    Designer &d = design();
+    label(d, QStringLiteral("Label20"), QStringLiteral("NOMBRES"), {7680, 420, 3375, 315})
+        .font(TimesNewRoman, 12, true)
+        .align(Qt::AlignCenter);
     for (const NumberBox &n : NumberPanel) {
-        addLabel(QString::fromLatin1(n.label), QString::fromUtf8(n.caption), twipsRect(n.x - 600, n.y + 60, 600, 255));
-        TextBox *box = addBox(QString::fromLatin1(n.box), twipsRect(n.x, n.y, 612, n.height), true);
-        box->setTextFont(numberFont);
-        box->setBackground(NumberColour);
-        box->setAlignment(Qt::AlignCenter);
-        box->setReadOnly(true);
-        box->setText(QString::fromLatin1(n.initial));
+        label(d, QString::fromLatin1(n.label), QString::fromUtf8(n.caption), {n.x - 600, n.y + 60, 600, 255});
+        d.textBox(QString::fromLatin1(n.box), n.x, n.y, 612, n.height, true)
+            .font(Freehand, 9.75)
+            .ground(NumberColour)
+            .align(Qt::AlignCenter)
+            .readOnly()
+            .text(QString::fromLatin1(n.initial));
     }
-    TextBox *incarnation = addBox(QStringLiteral("txtnumincarn"), twipsRect(10080, 2580, 972, 390), true);
-    incarnation->setTextFont(designFont(QStringLiteral("Freehand471 BT"), 11.25));
-    incarnation->setBackground(QColor(192, 192, 255));
-    incarnation->setAlignment(Qt::AlignCenter);
-    incarnation->setReadOnly(true);
-    incarnation->setText(QStringLiteral("0\r\n"));
+    d.textBox(QStringLiteral("txtnumincarn"), 10080, 2580, 972, 390, true)
+        .font(Freehand, 11.25)
+        .ground(QColor(192, 192, 255))
+        .align(Qt::AlignCenter)
+        .readOnly()
+        .text(QStringLiteral("0\r\n"));
 }
 
 void ModernStudyWindow::buildButtons()
 {
-    const QFont large = designFont(QStringLiteral("Times New Roman"), 10.5);
     for (const ButtonDesign &b : Buttons) {
-        auto *button = new CaptionButton(m_client, QString::fromLatin1(b.name), QString::fromUtf8(b.caption));
-        button->setGeometry(rectOf(b.place));
+        Designed made = design()
+                            .wrapButton(QString::fromLatin1(b.name), QString::fromUtf8(b.caption), b.place.x,
+                                        b.place.y, b.place.w, b.place.h)
+                            .hoverCursor();
         if (b.largeFont)
-            button->setFont(large);
-        installHoverCursor(button);
-        m_buttons.insert(button->objectName(), button);
+            made.font(TimesNewRoman, 10.5);
     }
 }
 
@@ -268,126 +203,82 @@ void ModernStudyWindow::buildTrees()
         {"Label17", "ARBRE DE VIE", {600, 3780, 2535, 315}, "txtorv", TreeOfLifeBoxes, QColor(192, 255, 255)},
         {"Label18", "ARBRE MAT", {4020, 3780, 2595, 315}, "txtmat", MatterTreeBoxes, QColor(255, 224, 192)},
     };
-    const QFont letterFont = designFont(QStringLiteral("Times New Roman"), 14.25);
     for (int t = 0; t < 2; ++t) {
         const Tree &tree = trees[t];
-        QLabel *heading = addLabel(QString::fromLatin1(tree.heading), QString::fromLatin1(tree.caption),
-                                   rectOf(tree.headingPlace));
-        heading->setFont(headingFont());
-        heading->setAlignment(Qt::AlignCenter);
+        label(design(), QString::fromLatin1(tree.heading), QString::fromLatin1(tree.caption), tree.headingPlace)
+            .font(TimesNewRoman, 12, true)
+            .align(Qt::AlignCenter);
         QVector<TextBox *> letters;
         for (int k = 1; k <= 10; ++k) {
             const QPoint at = tree.at[k - 1];
-            TextBox *box = makeLetterBox(m_client, QStringLiteral("%1%2").arg(QString::fromLatin1(tree.prefix)).arg(k),
-                                         at.x(), at.y(), tree.colour, false);
             // Designed in a Latin face; the load step switches the letters to the Hebrew face.
-            box->setTextFont(letterFont);
-            m_boxes.insert(box->objectName(), box);
-            letters.append(box);
+            letters.append(letterBox(QString::fromLatin1(tree.prefix) + QString::number(k), at.x(), at.y(),
+                                     tree.colour, TimesNewRoman)
+                               .as<TextBox>());
         }
-        for (int n = 1; n <= 22; ++n) {
-            const modern::Channel &c = modern::ModernChannelTable[size_t(n - 1)];
-            const bool lifeTree = t == 0;
-            const int width = (!lifeTree && c.first == 10 && c.second == 9) ? 1 : 2;
-            m_backdrop->addLine(letters[c.first - 1], letters[c.second - 1], width);
+        for (const modern::Channel &c : modern::ModernChannelTable) {
+            // The matter tree's line from malkuth to yesod is the thin one.
+            const int width = (t == 1 && c.first == 10 && c.second == 9) ? 1 : 2;
+            backdrop()->addLine(letters[c.first - 1], letters[c.second - 1], width);
         }
     }
 }
 
 void ModernStudyWindow::buildTetrakys()
 {
-    QLabel *heading = addLabel(QStringLiteral("Label19"), QStringLiteral("TETRAKYS"), twipsRect(7260, 4680, 2295, 315));
-    heading->setFont(headingFont());
-    heading->setAlignment(Qt::AlignCenter);
+    label(design(), QStringLiteral("Label19"), QStringLiteral("TETRAKYS"), {7260, 4680, 2295, 315})
+        .font(TimesNewRoman, 12, true)
+        .align(Qt::AlignCenter);
     QVector<TextBox *> cells;
     for (int n = 1; n <= 10; ++n) {
         const QPoint at = TetrakysCellsAt[n - 1];
-        TextBox *cell = addBox(QStringLiteral("txttet%1").arg(n), twipsRect(at.x(), at.y(), 252, 288), true);
-        cell->setBackground(NumberColour);
-        cell->setAlignment(Qt::AlignCenter);
-        cell->setReadOnly(true);
-        QPalette p = cell->editor()->palette();
-        p.setColor(QPalette::Text, n <= 2 ? QColor(0, 0, 0) : QColor(0, 0, 192));
-        cell->editor()->setPalette(p);
-        cells.append(cell);
+        cells.append(design()
+                         .textBox(QStringLiteral("txttet%1").arg(n), at.x(), at.y(), 252, 288, true)
+                         .ground(NumberColour)
+                         .align(Qt::AlignCenter)
+                         .readOnly()
+                         .ink(n <= 2 ? QColor(0, 0, 0) : QColor(0, 0, 192))
+                         .as<TextBox>());
     }
-    for (int i = 0; i < 19; ++i) {
-        const auto &l = TetrakysLines[i];
-        m_backdrop->addLine(cells[l.first - 1], cells[l.second - 1], 1);
-    }
+    for (const auto &l : TetrakysLines)
+        backdrop()->addLine(cells[l.first - 1], cells[l.second - 1], 1);
 }
 
 void ModernStudyWindow::buildHiddenBoxes()
 {
-    QStringList names;
     for (int n = 1; n <= 23; ++n) {
         if (n != 11)
-            names << QStringLiteral("Text%1").arg(n);
+            design().hiddenBox(QStringLiteral("Text%1").arg(n));
     }
-    for (int k = 1; k <= 11; ++k)
-        names << QStringLiteral("txtovd%1").arg(k) << QStringLiteral("txtma%1").arg(k);
-    for (int k = 1; k <= 10; ++k)
-        names << QStringLiteral("txtinter%1").arg(k) << QStringLiteral("txtmatinter%1").arg(k);
-    names << QStringLiteral("txtinter22") << QStringLiteral("txtmatinter22");
-    for (const QString &name : names) {
-        TextBox *box = addBox(name, QRect(0, 0, 10, 10));
-        box->setVisible(false);
+    for (int k = 1; k <= 11; ++k) {
+        design().hiddenBox(QStringLiteral("txtovd%1").arg(k));
+        design().hiddenBox(QStringLiteral("txtma%1").arg(k));
+    }
+    for (int k = 1; k <= 10; ++k) {
+        design().hiddenBox(QStringLiteral("txtinter%1").arg(k));
+        design().hiddenBox(QStringLiteral("txtmatinter%1").arg(k));
     }
     // The value that the reduction to 1..22 puts in place of a remainder of 0.
-    box(QStringLiteral("txtinter22"))->setText(QStringLiteral("22"));
-    box(QStringLiteral("txtmatinter22"))->setText(QStringLiteral("22"));
-}
-
-void ModernStudyWindow::buildMenus()
-{
-    auto *bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menu"));
-    auto action = [this](QWidget *menu, const QString &name, const QString &caption, void (ModernStudyWindow::*step)()) {
-        auto *a = new QAction(caption, menu);
-        a->setObjectName(name);
-        menu->addAction(a);
-        connect(a, &QAction::triggered, this, step);
-        return a;
-    };
-    auto divider = [](QMenu *menu, const QString &name) { menu->addSeparator()->setObjectName(name); };
-
-    QMenu *file = bar->addMenu(QStringLiteral("&Fichier"));
-    file->setObjectName(QStringLiteral("mnufich"));
-    action(file, QStringLiteral("fmnusave"), QStringLiteral("&Enregistrer"), &ModernStudyWindow::saveStudy);
-    divider(file, QStringLiteral("mnubar1"));
-    action(file, QStringLiteral("fmnuprint"), QStringLiteral("Im&primer"), &ModernStudyWindow::printStudy);
-    divider(file, QStringLiteral("mnubar2"));
-    action(file, QStringLiteral("fmnuexit"), QStringLiteral("&Quitter"), &ModernStudyWindow::quitMenu);
-    action(bar, QStringLiteral("mnuinstr"), QStringLiteral("&Instructions"), &ModernStudyWindow::showInstructions);
-    QMenu *various = bar->addMenu(QStringLiteral("&?"));
-    various->setObjectName(QStringLiteral("mnudivers"));
-    action(various, QStringLiteral("mnuaid"), QStringLiteral("Ai&de"), &ModernStudyWindow::showHelp);
-    divider(various, QStringLiteral("mnubar3"));
-    action(various, QStringLiteral("mnuaprop"), QStringLiteral("&A propos"), &ModernStudyWindow::showAbout);
+    design().hiddenBox(QStringLiteral("txtinter22"), QStringLiteral("22"));
+    design().hiddenBox(QStringLiteral("txtmatinter22"), QStringLiteral("22"));
 }
 
 void ModernStudyWindow::buildTabOrder()
 {
-    QList<QWidget *> chain = {box(QStringLiteral("txtnom"))};
+    QStringList chain = {QStringLiteral("txtnom")};
     for (int i = 0; i < 4; ++i)
-        chain << box(arrayName(QStringLiteral("txtprénom"), i));
-    for (const char *name : {"txtjour", "txtmois", "txtan", "txtheur", "txtmin"})
-        chain << box(QString::fromLatin1(name));
-    for (const char *name : {"Command8", "Command3", "Command5", "Command4", "Command2", "Command7", "Command6"})
-        chain << button(QString::fromLatin1(name));
-    chain << box(QStringLiteral("txtlieu"));
-    for (int k = 1; k <= 10; ++k)
-        chain << box(QStringLiteral("txtorv%1").arg(k));
-    for (int k = 1; k <= 10; ++k)
-        chain << box(QStringLiteral("txtmat%1").arg(k));
-    for (int n = 1; n <= 10; ++n)
-        chain << box(QStringLiteral("txttet%1").arg(n));
-    chain << box(QStringLiteral("txtnumincarn"));
+        chain << arrayName(QStringLiteral("txtprénom"), i);
+    for (const char *name : {"txtjour", "txtmois", "txtan", "txtheur", "txtmin", "Command8", "Command3", "Command5",
+                             "Command4", "Command2", "Command7", "Command6", "txtlieu"})
+        chain << QString::fromLatin1(name);
+    chain += numbered(QStringLiteral("txtorv"), 10) + numbered(QStringLiteral("txtmat"), 10)
+             + numbered(QStringLiteral("txttet"), 10);
+    chain << QStringLiteral("txtnumincarn");
     for (const NumberBox &n : NumberPanel)
-        chain << box(QString::fromLatin1(n.box));
-    chain << m_optionYes << m_optionNo;
+        chain << QString::fromLatin1(n.box);
+    chain << QStringLiteral("Option1(0)") << QStringLiteral("Option1(1)");
     for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+        QWidget::setTabOrder(design().control(chain[i - 1]), design().control(chain[i]));
 }
 
 } // namespace orv

@@ -1,20 +1,17 @@
 #include "study/modern/ModernStudyWindow.h"
 
-#include "app/AboutBox.h"
-#include "app/HomeScreen.h"
 #include "interpretation/InterpretationWindow.h"
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
+#include "platform/AboutBox.h"
 #include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/HelpViewer.h"
-#include "study/StudyBackdrop.h"
-#include "study/StudyWindowParts.h"
+#include "study/StudyPictures.h"
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/ModernStudyTexts.h"
+#include "study/modern/core/ModernChannelTable.h"
+#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -22,18 +19,94 @@
 namespace orv {
 
 namespace {
-// The boxes that the new study and the window's close empty, in this order.
-const char *const EntryBoxes[] = {"txtnom", "txtprénom(0)", "txtprénom(1)", "txtprénom(2)", "txtprénom(3)",
-                                  "txtjour", "txtmois", "txtan", "txtheur", "txtmin", "txtlieu"};
-const char *const PartNumberBoxes[] = {"txtnumnom", "txtnumjour", "txtnummois", "txtnuman", "txtnumheur",
-                                       "txtnumlieu"};
+QString saveFailureText(const db::Error &error)
+{
+    return modern::texts::saveFailed(error.code, error.message);
+}
+
+StudyMethod modernMethod()
+{
+    // The entries that a new study and the window's close empty, in this order.
+    const QStringList entries = {QStringLiteral("txtnom"),       QStringLiteral("txtprénom(0)"),
+                                 QStringLiteral("txtprénom(1)"), QStringLiteral("txtprénom(2)"),
+                                 QStringLiteral("txtprénom(3)"), QStringLiteral("txtjour"),
+                                 QStringLiteral("txtmois"),      QStringLiteral("txtan"),
+                                 QStringLiteral("txtheur"),      QStringLiteral("txtmin"),
+                                 QStringLiteral("txtlieu")};
+    const QStringList partNumbers = {QStringLiteral("txtnumnom"),  QStringLiteral("txtnumjour"),
+                                     QStringLiteral("txtnummois"), QStringLiteral("txtnuman"),
+                                     QStringLiteral("txtnumheur"), QStringLiteral("txtnumlieu")};
+    const QStringList letters = numbered(QStringLiteral("txtorv"), 10) + numbered(QStringLiteral("txtmat"), 10);
+    const QStringList computed = numbered(QStringLiteral("txttet"), 10) + numbered(QStringLiteral("txtovd"), 10)
+                                 + letters;
+    const QVector<BoxWrite> resetIncarnation = zeroed({QStringLiteral("txtnumincarn")});
+
+    StudyMethod m;
+    m.formName = QStringLiteral("Form7");
+    m.caption = modern::texts::Caption;
+    m.client = QSize(11745, 7995);
+    m.backdrop = QStringLiteral("Image1");
+    m.fileDividers = {QStringLiteral("mnubar1"), QStringLiteral("mnubar2")};
+    m.helpFile = modern::texts::HelpFile;
+    m.instructions = modern::texts::instructions();
+    m.letterCount = 10;
+    m.firstNameLabels = QStringLiteral("label3");
+    m.nameSums = {QStringLiteral("Text9"), QStringLiteral("Text10"), QStringLiteral("Text15"), QStringLiteral("Text19"),
+                  QStringLiteral("Text23")};
+    for (int n : {2, 3, 9, 5, 6, 10, 13, 14, 15, 17, 18, 19, 21, 22, 23})
+        m.videNumNomBoxes << QStringLiteral("Text%1").arg(n);
+    // The minutes always hand over to the place button.
+    m.entryRules = {
+        {"txtjour", "txtnumjour", 2, "txtmois", "txtmois"},
+        {"txtmois", "txtnummois", 2, "txtan", "txtan"},
+        {"txtan", "txtnuman", 4, "txtheur", "txtheur"},
+        {"txtheur", "txtnumheur", 2, "txtmin", "txtmin"},
+        {"txtmin", "txtnumheur", 2, "", "Command8"},
+    };
+    m.incarnationButton = QStringLiteral("Command3");
+    m.lettersButton = QStringLiteral("Command5");
+    m.rootsRefusalFocus = QStringLiteral("Command5");
+    // The step runs when an option becomes selected, not on a click that
+    // leaves the selection as it was.
+    m.optionStepOnChangeOnly = true;
+    m.newStudy = emptied(entries) + zeroed(partNumbers) + resetIncarnation + emptied(computed);
+    m.chooseStudy = emptied({QStringLiteral("txtnom"), QStringLiteral("txtprénom(0)"), QStringLiteral("txtjour"),
+                             QStringLiteral("txtmois"), QStringLiteral("txtan"), QStringLiteral("txtheur"),
+                             QStringLiteral("txtmin"), QStringLiteral("txtlieu")})
+                    + zeroed(partNumbers) + resetIncarnation + emptied(computed);
+    m.unload = emptied(entries) + zeroed(partNumbers) + emptied(letters) + resetIncarnation;
+    m.recordColumns = modern::modernStudyRecordFields();
+    m.save = &modern::saveModernStudy;
+    m.savedNotice = modern::texts::Saved;
+    m.saveFailureTitle = modern::texts::SaveFailedTitle;
+    m.saveFailureText = &saveFailureText;
+    m.sheet = printing::Method::Modern;
+    m.channelRoots = &modern::modernChannelRoots;
+    return m;
+}
 } // namespace
 
 ModernStudyWindow::ModernStudyWindow()
-    : Form(QStringLiteral("Form7"))
+    : StudyWindow(modernMethod())
 {
+    setWindowIcon(QIcon(modernStudyIcon()));
     buildControls();
-    connectHandlers();
+    connectEntries();
+    const struct {
+        const char *button;
+        void (ModernStudyWindow::*step)();
+    } clicks[] = {
+        {"Command2", &ModernStudyWindow::newStudy},           // "Nouvelle  étude"
+        {"Command3", &ModernStudyWindow::computeIncarnation}, // "NOMBRE D'INCARNATION"
+        {"Command4", &ModernStudyWindow::showRoots},          // "Voir les racines"
+        {"Command5", &ModernStudyWindow::computeLetters},     // "ORVANDEL"
+        {"Command6", &ModernStudyWindow::returnHome},         // " Retourner à l'accueil"
+        {"Command7", &ModernStudyWindow::chooseStudy},        // "Choisir une étude  existante"
+        {"Command8", &ModernStudyWindow::choosePlace},        // "   Sélectionner            un lieu "
+    };
+    for (const auto &c : clicks)
+        connect(button(QString::fromLatin1(c.button)), &QPushButton::clicked, this, c.step);
+    connect(txtlieu(), &TextBox::changed, this, &ModernStudyWindow::placeNameChanged);
     // The window's cancel button: Escape presses " Retourner à l'accueil".
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, button(QStringLiteral("Command6")), &QPushButton::click);
@@ -42,91 +115,7 @@ ModernStudyWindow::ModernStudyWindow()
 TextBox *ModernStudyWindow::txtnumlieu() const { return box(QStringLiteral("txtnumlieu")); }
 TextBox *ModernStudyWindow::txtlieu() const { return box(QStringLiteral("txtlieu")); }
 
-TextBox *ModernStudyWindow::box(const QString &name) const
-{
-    return m_boxes.value(name);
-}
-
-QPushButton *ModernStudyWindow::button(const QString &name) const
-{
-    return m_buttons.value(name);
-}
-
-QString ModernStudyWindow::text(const QString &name) const
-{
-    return box(name)->text();
-}
-
-void ModernStudyWindow::setText(const QString &name, const QString &text)
-{
-    box(name)->setText(text);
-}
-
-void ModernStudyWindow::giveFocus(QWidget *control)
-{
-    control->setFocus(Qt::OtherFocusReason);
-}
-
-void ModernStudyWindow::connectHandlers()
-{
-    const struct {
-        const char *button;
-        void (ModernStudyWindow::*step)();
-    } clicks[] = {
-        {"Command2", &ModernStudyWindow::newStudy},         // "Nouvelle  étude"
-        {"Command3", &ModernStudyWindow::computeIncarnation}, // "NOMBRE D'INCARNATION"
-        {"Command4", &ModernStudyWindow::showRoots},        // "Voir les racines"
-        {"Command5", &ModernStudyWindow::computeLetters},   // "ORVANDEL"
-        {"Command6", &ModernStudyWindow::returnHome},       // " Retourner à l'accueil"
-        {"Command7", &ModernStudyWindow::chooseExistingStudy},
-        {"Command8", &ModernStudyWindow::choosePlace},
-    };
-    for (const auto &c : clicks)
-        connect(button(QString::fromLatin1(c.button)), &QPushButton::clicked, this, c.step);
-
-    for (const char *name : {"txtjour", "txtmois", "txtan", "txtheur", "txtmin"}) {
-        const QString boxName = QString::fromLatin1(name);
-        TextBox *b = box(boxName);
-        connect(b, &TextBox::changed, this, [this, boxName] { dateBoxChanged(boxName); });
-        connect(b, &TextBox::lostFocus, this, [this, boxName] { dateBoxLeft(boxName); });
-    }
-    connect(box(QStringLiteral("txtnom")), &TextBox::lostFocus, this, &ModernStudyWindow::familyNameLeft);
-    connect(box(QStringLiteral("txtnom")), &TextBox::clicked, this,
-            [this] { nameBoxClicked(QStringLiteral("txtnom")); });
-    for (int i = 0; i < 4; ++i) {
-        const QString boxName = arrayName(QStringLiteral("txtprénom"), i);
-        connect(box(boxName), &TextBox::clicked, this, [this, boxName] { nameBoxClicked(boxName); });
-    }
-    connect(box(QStringLiteral("txtlieu")), &TextBox::changed, this, &ModernStudyWindow::placeNameChanged);
-    connect(box(QStringLiteral("txtnumincarn")), &TextBox::changed, this, &ModernStudyWindow::incarnationChanged);
-
-    for (OptionButton *option : {m_optionYes, m_optionNo}) {
-        connect(option, &OptionButton::clickStep, this, &ModernStudyWindow::optionClick);
-        connect(option, &OptionButton::mouseUp, this, [this] { giveFocus(box(QStringLiteral("txtnom"))); });
-    }
-}
-
-void ModernStudyWindow::loadStep()
-{
-    fitToScreen();
-    m_backdrop->setGeometry(m_client->rect());
-
-    m_optionNo->select();
-
-    Forms::load<ModernStudyList>();
-    Forms::load<AboutBox>();
-    Forms::load<InterpretationWindow>();
-    Forms::load<PlaceChooser>();
-    Forms::load<StatePlaceChooser>();
-
-    for (const char *prefix : {"txtorv", "txtmat"}) {
-        for (int k = 1; k <= 10; ++k)
-            setHebrewFace(box(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k)));
-    }
-    giveFocus(box(QStringLiteral("txtnom")));
-}
-
-void ModernStudyWindow::fitToScreen()
+void ModernStudyWindow::placeOnScreen()
 {
     // The window stands at the top left, the screen's width wide and 200 twips
     // less high than the screen, its frame included. Before the window is first
@@ -147,93 +136,30 @@ void ModernStudyWindow::activateStep()
     if (m_frameFitted || frameGeometry().size() == size())
         return;
     m_frameFitted = true;
-    fitToScreen();
+    placeOnScreen();
 }
 
-void ModernStudyWindow::clearEntries()
+void ModernStudyWindow::loadCompanions()
 {
-    for (const char *name : EntryBoxes)
-        setText(QString::fromUtf8(name), QString());
-    for (const char *name : PartNumberBoxes)
-        setText(QString::fromLatin1(name), QStringLiteral("0"));
+    Forms::load<ModernStudyList>();
+    Forms::load<AboutBox>();
+    Forms::load<InterpretationWindow>();
+    placeChooser();
+    Forms::get<StatePlaceChooser>()->setPlaceReceiver(placeReceiver());
 }
 
-void ModernStudyWindow::newStudy()
+void ModernStudyWindow::unloadCompanions()
 {
-    clearEntries();
-    setText(QStringLiteral("txtnumincarn"), QStringLiteral("0"));
-    for (const char *prefix : {"txttet", "txtovd", "txtorv", "txtmat"}) {
-        for (int k = 1; k <= 10; ++k)
-            setText(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k), QString());
-    }
-    button(QStringLiteral("Command3"))->setEnabled(true);
-    giveFocus(box(QStringLiteral("txtnom")));
-}
-
-void ModernStudyWindow::unloadStep()
-{
-    clearEntries();
-    for (const char *prefix : {"txtorv", "txtmat"}) {
-        for (int k = 1; k <= 10; ++k)
-            setText(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(k), QString());
-    }
-    setText(QStringLiteral("txtnumincarn"), QStringLiteral("0"));
     Forms::unload<AboutBox>();
     Forms::unload<InterpretationWindow>();
     Forms::unload<ModernStudyList>();
     Forms::unload<StatePlaceChooser>();
     Forms::unload<PlaceChooser>();
-    Forms::get<HomeScreen>()->showForm();
 }
 
-void ModernStudyWindow::returnHome()
+void ModernStudyWindow::showStudyList()
 {
-    Forms::unload(this);
-}
-
-void ModernStudyWindow::quitMenu()
-{
-    Forms::unload(this);
-    Forms::get<HomeScreen>()->showForm();
-}
-
-void ModernStudyWindow::showHelp()
-{
-    showHelpFile(modern::texts::HelpFile);
-}
-
-void ModernStudyWindow::showAbout()
-{
-    Forms::get<AboutBox>()->showForm();
-}
-
-void ModernStudyWindow::showInstructions()
-{
-    orv::showInstructions(modern::texts::instructions());
-}
-
-void ModernStudyWindow::optionClick()
-{
-    // The step runs when an option becomes selected, not on a click that
-    // leaves the selection as it was.
-    const int selected = m_optionYes->isChecked() ? 0 : m_optionNo->isChecked() ? 1 : -1;
-    if (selected < 0 || selected == m_selectedOption)
-        return;
-    m_selectedOption = selected;
-    const bool all = selected == 0;
-    videNumNom();
-    for (int i = 1; i <= 3; ++i)
-        m_labels.value(arrayName(QStringLiteral("label3"), i))->setVisible(all);
-    for (int i = 1; i <= 3; ++i)
-        box(arrayName(QStringLiteral("txtprénom"), i))->setVisible(all);
-}
-
-void ModernStudyWindow::videNumNom()
-{
-    setText(QStringLiteral("txtnumnom"), QStringLiteral("0"));
-    setText(QStringLiteral("txtnumincarn"), QStringLiteral("0"));
-    for (int n : {2, 3, 9, 5, 6, 10, 13, 14, 15, 17, 18, 19, 21, 22, 23})
-        setText(QStringLiteral("Text%1").arg(n), QString());
+    Forms::get<ModernStudyList>()->showForm();
 }
 
 } // namespace orv

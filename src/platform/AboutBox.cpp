@@ -1,4 +1,4 @@
-#include "app/AboutBox.h"
+#include "platform/AboutBox.h"
 
 #include "platform/Controls.h"
 #include "platform/Fonts.h"

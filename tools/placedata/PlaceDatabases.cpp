@@ -1,6 +1,7 @@
 #include "PlaceDatabases.h"
 
 #include "places/core/LongitudeBands.h"
+#include "platform/core/SqlNames.h"
 
 #include <QCollator>
 #include <QDir>
@@ -110,13 +111,6 @@ bool readPlaces(const QString &folder, const std::function<QString(const QString
     return ok;
 }
 
-QString quoted(const QString &identifier)
-{
-    QString q = identifier;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 QString sqlFailure(const QString &what, const QSqlError &e)
 {
     return QStringLiteral("%1: %2").arg(what, e.text());
@@ -153,7 +147,7 @@ bool writeDatabase(const QString &fileName, QStringList tableNames, Tables table
                 break;
             const QString create = QStringLiteral(
                 "CREATE TABLE %1 (ville TEXT NOT NULL COLLATE NOCASE UNIQUE CHECK (ville <> ''), "
-                "nombre TEXT NOT NULL CHECK (nombre <> ''))").arg(quoted(table));
+                "nombre TEXT NOT NULL CHECK (nombre <> ''))").arg(orv::db::quotedName(table));
             if (!q.exec(create)) {
                 *error = sqlFailure(table, q.lastError());
                 ok = false;
@@ -162,7 +156,7 @@ bool writeDatabase(const QString &fileName, QStringList tableNames, Tables table
             QVector<Place> &places = tables[table];
             std::stable_sort(places.begin(), places.end(),
                              [&](const Place &a, const Place &b) { return byCollation(a.name, b.name); });
-            if (!q.prepare(QStringLiteral("INSERT INTO %1 (ville, nombre) VALUES (?, ?)").arg(quoted(table)))) {
+            if (!q.prepare(QStringLiteral("INSERT INTO %1 (ville, nombre) VALUES (?, ?)").arg(orv::db::quotedName(table)))) {
                 *error = sqlFailure(table, q.lastError());
                 ok = false;
                 break;

@@ -1,0 +1,182 @@
+// The entry boxes that both study windows share: the names and their sums,
+// the first-name option, the date and time boxes and their checks.
+#include "study/StudyWindow.h"
+
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/core/Numbers.h"
+#include "study/StudyWindowTexts.h"
+#include "study/core/StudyRules.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace orv {
+
+namespace {
+// The check on leaving a box: the number that its text begins with must lie
+// in the range; the year is checked for its four characters only.
+struct RangeRule {
+    const char *box;
+    double low, high;
+    const QString *message;
+};
+
+const RangeRule RangeRules[] = {
+    {"txtjour", 1, 31, &study::texts::DayRange},
+    {"txtmois", 1, 12, &study::texts::MonthRange},
+    {"txtan", 0, 0, &study::texts::YearLength},
+    {"txtheur", 0, 24, &study::texts::HourRange},
+    {"txtmin", 0, 60, &study::texts::MinuteRange},
+};
+
+// The message that refuses a box's text on leaving the box; empty when accepted.
+QString rangeRefusal(const QString &box, const QString &text)
+{
+    for (const RangeRule &r : RangeRules) {
+        if (box != QLatin1String(r.box))
+            continue;
+        if (box == QLatin1String("txtan"))
+            return text.size() < 4 ? *r.message : QString();
+        const double v = leadingNumber(text);
+        return (v < r.low || v > r.high) ? *r.message : QString();
+    }
+    return QString();
+}
+
+QString firstNameBox(int index)
+{
+    return arrayName(QStringLiteral("txtprénom"), index);
+}
+} // namespace
+
+void StudyWindow::connectEntries()
+{
+    TextBox *family = box(QStringLiteral("txtnom"));
+    connect(family, &TextBox::clicked, this, [this] { nameBoxClicked(QStringLiteral("txtnom")); });
+    connect(family, &TextBox::lostFocus, this, &StudyWindow::familyNameLeft);
+    for (int i = 0; i < 4; ++i) {
+        const QString name = firstNameBox(i);
+        connect(box(name), &TextBox::clicked, this, [this, name] { nameBoxClicked(name); });
+    }
+    for (const EntryRule &rule : m_method.entryRules) {
+        TextBox *entry = box(QString::fromLatin1(rule.box));
+        connect(entry, &TextBox::changed, this, [this, rule] { entryChanged(rule); });
+        connect(entry, &TextBox::lostFocus, this, [this, rule] { entryLeft(rule); });
+    }
+    connect(box(QStringLiteral("txtnumincarn")), &TextBox::changed, this, &StudyWindow::incarnationChanged);
+    for (OptionButton *option : m_options) {
+        connect(option, &OptionButton::clickStep, this, &StudyWindow::optionClicked);
+        connect(option, &OptionButton::mouseUp, this, [this] { giveFocus(box(QStringLiteral("txtnom"))); });
+    }
+}
+
+void StudyWindow::entryChanged(const EntryRule &rule)
+{
+    setText(QString::fromLatin1(rule.numberBox), QStringLiteral("0"));
+    setText(QStringLiteral("txtnumincarn"), QStringLiteral("0"));
+    if (text(QString::fromLatin1(rule.box)).size() != rule.fullLength)
+        return;
+    const QString next = QString::fromLatin1(rule.next);
+    if (!next.isEmpty() && !text(next).isEmpty())
+        return;
+    // A disabled button takes no focus: the box keeps it.
+    giveFocus(m_design.control(QString::fromLatin1(rule.focusTo)));
+}
+
+void StudyWindow::entryLeft(const EntryRule &rule)
+{
+    // Lost-focus steps are queued: the window may have closed meanwhile.
+    if (!isLoaded())
+        return;
+    const QString name = QString::fromLatin1(rule.box);
+    const QString value = text(name);
+    if (value.isEmpty())
+        return;
+    const QString refusal = rangeRefusal(name, value);
+    if (!refusal.isEmpty())
+        refuseEntry(name, refusal);
+}
+
+void StudyWindow::refuseEntry(const QString &name, const QString &message)
+{
+    beep();
+    msgBox(message, MsgWarning, study::texts::Information);
+    setText(name, QString());
+    giveFocus(box(name));
+}
+
+void StudyWindow::familyNameLeft()
+{
+    if (!isLoaded())
+        return;
+    setText(QStringLiteral("txtnom"), text(QStringLiteral("txtnom")).toUpper());
+}
+
+void StudyWindow::nameBoxClicked(const QString &name)
+{
+    setText(name, QString());
+    videNumNom();
+}
+
+void StudyWindow::incarnationChanged()
+{
+    if (text(QStringLiteral("txtnumincarn")) != QLatin1String("0"))
+        giveFocus(button(m_method.lettersButton));
+}
+
+void StudyWindow::optionClicked()
+{
+    const int selected = m_options[0]->isChecked() ? 0 : m_options[1]->isChecked() ? 1 : -1;
+    if (m_method.optionStepOnChangeOnly && (selected < 0 || selected == m_selectedOption))
+        return;
+    m_selectedOption = selected;
+    const bool all = selected == 0;
+    videNumNom();
+    for (int i = 1; i <= 3; ++i)
+        m_design.control(arrayName(m_method.firstNameLabels, i))->setVisible(all);
+    for (int i = 1; i <= 3; ++i)
+        box(firstNameBox(i))->setVisible(all);
+}
+
+bool StudyWindow::allFirstNames() const
+{
+    return m_options[0]->isChecked();
+}
+
+void StudyWindow::videNumNom()
+{
+    setText(QStringLiteral("txtnumnom"), QStringLiteral("0"));
+    setText(QStringLiteral("txtnumincarn"), QStringLiteral("0"));
+    for (const QString &name : m_method.videNumNomBoxes)
+        setText(name, QString());
+}
+
+// The family name's sum: every character of the text as typed counts, blanks 0.
+void StudyWindow::nom()
+{
+    setText(m_method.nameSums.at(0), numberText(study::nameSum(text(QStringLiteral("txtnom")))));
+}
+
+void StudyWindow::prenom(int n)
+{
+    const QString sum = m_method.nameSums.at(n);
+    setText(sum, numberText(leadingNumber(text(sum)) + study::nameSum(text(firstNameBox(n - 1)))));
+}
+
+double StudyWindow::sumNames()
+{
+    videNumNom();
+    nom();
+    prenom(1);
+    if (allFirstNames()) {
+        for (int n = 2; n <= 4; ++n)
+            prenom(n);
+    }
+    double names = 0;
+    for (const QString &sum : m_method.nameSums)
+        names += leadingNumber(text(sum));
+    return names;
+}
+
+} // namespace orv

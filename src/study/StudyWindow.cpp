@@ -1,0 +1,293 @@
+#include "study/StudyWindow.h"
+
+#include "interpretation/InterpretationWindow.h"
+#include "platform/AboutBox.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/HelpViewer.h"
+#include "printing/SheetPainter.h"
+#include "printing/StudyPrint.h"
+#include "study/StudyBackdrop.h"
+#include "study/StudyWindowTexts.h"
+#include "study/core/StudyRules.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orv {
+
+namespace {
+QVector<BoxWrite> writing(const QStringList &boxes, const QString &text)
+{
+    QVector<BoxWrite> writes;
+    for (const QString &box : boxes)
+        writes.append({box, text});
+    return writes;
+}
+} // namespace
+
+QVector<BoxWrite> emptied(const QStringList &boxes)
+{
+    return writing(boxes, QString());
+}
+
+QVector<BoxWrite> zeroed(const QStringList &boxes)
+{
+    return writing(boxes, QStringLiteral("0"));
+}
+
+QStringList numbered(const QString &prefix, int count)
+{
+    QStringList names;
+    for (int k = 1; k <= count; ++k)
+        names << prefix + QString::number(k);
+    return names;
+}
+
+StudyWindow::StudyWindow(const StudyMethod &method)
+    : Form(method.formName)
+    , m_method(method)
+{
+    setWindowTitle(method.caption);
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_client = new QWidget(this);
+    m_client->setObjectName(method.formName + QStringLiteral("#client"));
+    m_client->setMinimumSize(twips(method.client.width()), twips(method.client.height()));
+    layout->addWidget(m_client);
+    m_design = Designer(m_client);
+    layout->setMenuBar(buildMenus());
+
+    // The parchment lies under every other control, with the tree lines on it.
+    m_backdrop = new StudyBackdrop(m_client, method.backdrop);
+}
+
+QMenuBar *StudyWindow::buildMenus()
+{
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(objectName() + QStringLiteral("#menu"));
+    auto action = [this](QWidget *menu, const char *name, const QString &caption, auto step) {
+        auto *a = new QAction(caption, menu);
+        a->setObjectName(QString::fromLatin1(name));
+        menu->addAction(a);
+        connect(a, &QAction::triggered, this, step);
+    };
+    auto divider = [](QMenu *menu, const QString &name) { menu->addSeparator()->setObjectName(name); };
+
+    QMenu *file = bar->addMenu(QStringLiteral("&Fichier"));
+    file->setObjectName(QStringLiteral("mnufich"));
+    file->menuAction()->setObjectName(QStringLiteral("mnufich"));
+    action(file, "fmnusave", QStringLiteral("&Enregistrer"), &StudyWindow::saveStudy);
+    divider(file, m_method.fileDividers.value(0));
+    action(file, "fmnuprint", QStringLiteral("Im&primer"), &StudyWindow::printStudy);
+    divider(file, m_method.fileDividers.value(1));
+    action(file, "fmnuexit", QStringLiteral("&Quitter"), &StudyWindow::returnHome);
+    action(bar, "mnuinstr", QStringLiteral("&Instructions"), [this] {
+        msgBox(m_method.instructions.join(QStringLiteral("\n\r\n\r")), MsgInformation, study::texts::Instructions);
+    });
+    QMenu *misc = bar->addMenu(QStringLiteral("&?"));
+    misc->setObjectName(QStringLiteral("mnudivers"));
+    misc->menuAction()->setObjectName(QStringLiteral("mnudivers"));
+    action(misc, "mnuaid", QStringLiteral("Ai&de"), [this] { showHelpFile(m_method.helpFile); });
+    divider(misc, QStringLiteral("mnubar3"));
+    action(misc, "mnuaprop", QStringLiteral("&A propos"), [] { Forms::get<AboutBox>()->showForm(); });
+    return bar;
+}
+
+void StudyWindow::framePicture(const QString &name, int left, int top, int width, int height)
+{
+    new FramePicture(m_client, name, twipsRect(left, top, width, height));
+}
+
+void StudyWindow::buildOptions(const QRect &yes, const QRect &no)
+{
+    const struct {
+        const char *caption;
+        QRect place;
+        QColor ground;
+    } options[2] = {{"Oui", yes, QColor(0xC0, 0xFF, 0xC0)}, {"Non", no, QColor(0xFF, 0xC0, 0xC0)}};
+    for (int i = 0; i < 2; ++i) {
+        const QRect &r = options[i].place;
+        m_options[size_t(i)] = m_design
+                                   .option(arrayName(QStringLiteral("Option1"), i),
+                                           QString::fromLatin1(options[i].caption), r.x(), r.y(), r.width(),
+                                           r.height())
+                                   .ground(options[i].ground)
+                                   .as<OptionButton>();
+    }
+}
+
+Designed StudyWindow::letterBox(const QString &name, int left, int top, const QColor &colour, const QString &face)
+{
+    return m_design.textBox(name, left, top, 492, 492, true)
+        .font(face, 14.25)
+        .align(Qt::AlignHCenter)
+        .ground(colour)
+        .readOnly();
+}
+
+TextBox *StudyWindow::box(const QString &name) const
+{
+    return m_design.get<TextBox>(name);
+}
+
+QPushButton *StudyWindow::button(const QString &name) const
+{
+    return m_design.get<QPushButton>(name);
+}
+
+QString StudyWindow::text(const QString &name) const
+{
+    return box(name)->text();
+}
+
+void StudyWindow::setText(const QString &name, const QString &text)
+{
+    box(name)->setText(text);
+}
+
+void StudyWindow::giveFocus(QWidget *control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+void StudyWindow::writeAll(const QVector<BoxWrite> &writes)
+{
+    for (const BoxWrite &w : writes)
+        setText(w.box, w.text);
+}
+
+QStringList StudyWindow::letters(const QString &prefix) const
+{
+    QStringList texts;
+    for (const QString &name : numbered(prefix, m_method.letterCount))
+        texts << text(name);
+    return texts;
+}
+
+study::StudyTexts StudyWindow::studyTexts() const
+{
+    // The ALBAM window has no time and no place: those stay empty.
+    auto held = [this](const char *name) {
+        const TextBox *b = box(QString::fromUtf8(name));
+        return b ? b->text() : QString();
+    };
+    study::StudyTexts t;
+    t.familyName = held("txtnom");
+    t.firstName = held("txtprénom(0)");
+    t.day = held("txtjour");
+    t.month = held("txtmois");
+    t.year = held("txtan");
+    t.hour = held("txtheur");
+    t.minutes = held("txtmin");
+    t.place = held("txtlieu");
+    t.lifeLetters = letters(QStringLiteral("txtorv"));
+    t.matterLetters = letters(QStringLiteral("txtmat"));
+    return t;
+}
+
+void StudyWindow::loadStep()
+{
+    placeOnScreen();
+    m_backdrop->setGeometry(m_client->rect());
+    m_options[1]->select();
+    loadCompanions();
+    for (const QString &prefix : {QStringLiteral("txtorv"), QStringLiteral("txtmat")}) {
+        for (const QString &name : numbered(prefix, m_method.letterCount))
+            setHebrewFace(box(name));
+    }
+    giveFocus(box(QStringLiteral("txtnom")));
+}
+
+void StudyWindow::unloadStep()
+{
+    // The boxes are emptied while the windows loaded with this one are still there.
+    writeAll(m_method.unload);
+    unloadCompanions();
+}
+
+void StudyWindow::newStudy()
+{
+    writeAll(m_method.newStudy);
+    button(m_method.incarnationButton)->setEnabled(true);
+    giveFocus(box(QStringLiteral("txtnom")));
+}
+
+void StudyWindow::chooseStudy()
+{
+    writeAll(m_method.chooseStudy);
+    button(m_method.incarnationButton)->setEnabled(false);
+    showStudyList();
+}
+
+void StudyWindow::returnHome()
+{
+    // The home screen comes back by itself once this window has gone.
+    Forms::unload(this);
+}
+
+void StudyWindow::refuse(const QString &message, QWidget *focusTo, int style)
+{
+    beep();
+    msgBox(message, style, study::texts::Information);
+    if (focusTo)
+        giveFocus(focusTo);
+}
+
+bool StudyWindow::lettersMissing(const QString &message, int style, QWidget *focusTo)
+{
+    if (!text(QStringLiteral("txtorv1")).isEmpty())
+        return false;
+    refuse(message, focusTo, style);
+    return true;
+}
+
+void StudyWindow::showRoots()
+{
+    if (lettersMissing(study::texts::NoOrvandelForRoots, MsgOkOnly, button(m_method.rootsRefusalFocus)))
+        return;
+    auto *roots = Forms::get<InterpretationWindow>();
+    roots->setRoots(study::studyNameLine(text(QStringLiteral("txtprénom(0)")), text(QStringLiteral("txtnom"))),
+                    m_method.channelRoots(letters(QStringLiteral("txtorv"))),
+                    m_method.channelRoots(letters(QStringLiteral("txtmat"))));
+    roots->showForm();
+}
+
+void StudyWindow::saveStudy()
+{
+    if (lettersMissing(study::texts::NoOrvandelForSave, MsgWarning, box(QStringLiteral("txtnom"))))
+        return;
+    QStringList values;
+    for (const study::RecordColumn &column : m_method.recordColumns)
+        values << text(column.box);
+    const db::Error error = m_method.save(values);
+    if (error.code == db::DuplicateKey) {
+        msgBox(study::texts::Duplicate, MsgWarning, study::texts::DuplicateTitle);
+        return;
+    }
+    if (error) {
+        msgBox(m_method.saveFailureText(error), MsgWarning, m_method.saveFailureTitle);
+        return;
+    }
+    msgBox(m_method.savedNotice, MsgInformation, study::texts::Information);
+}
+
+// The print command of both windows.
+void StudyWindow::printStudy()
+{
+    if (lettersMissing(study::texts::NoOrvandelForPrint, MsgWarning, box(QStringLiteral("txtnom"))))
+        return;
+    printing::printStudySheet(m_method.sheet, studyTexts(), printing::windowTextMeasure(font()), this);
+}
+
+} // namespace orv

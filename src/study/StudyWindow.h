@@ -1,0 +1,169 @@
+#pragma once
+
+#include "platform/Designer.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/core/Database.h"
+#include "printing/core/StudySheet.h"
+#include "study/core/StudyRecord.h"
+#include "study/core/StudyTexts.h"
+
+#include <QSize>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+class QMenuBar;
+class QPushButton;
+
+namespace orv {
+
+class OptionButton;
+class StudyBackdrop;
+class TextBox;
+
+// A text that a step writes into a box.
+struct BoxWrite {
+    QString box;
+    QString text;
+};
+// The boxes emptied, or set to "0", in the order given.
+QVector<BoxWrite> emptied(const QStringList &boxes);
+QVector<BoxWrite> zeroed(const QStringList &boxes);
+// prefix1 .. prefixN ("txtorv1" .. "txtorv11").
+QStringList numbered(const QString &prefix, int count);
+
+// A date or time entry box: a change resets its part number and the
+// incarnation number; once full, the focus moves on while `next` is empty
+// (always when `next` is empty text). Leaving it checks its range.
+struct EntryRule {
+    const char *box;
+    const char *numberBox;
+    int fullLength;
+    const char *next;
+    const char *focusTo;
+};
+
+// What a study method makes of the shared window: its design names, the
+// lists its steps go through, its save and its roots. The windows differ in
+// nothing else that the kit does.
+struct StudyMethod {
+    QString formName;
+    QString caption;
+    QSize client;                   // twips, the least client area
+    QString backdrop;               // the parchment picture
+    QStringList fileDividers;       // the two divider lines of "&Fichier"
+    QString helpFile;
+    QStringList instructions;       // the sentences of "&Instructions"
+    int letterCount = 0;            // letters of each tree
+    QString firstNameLabels;        // the label array of the first names
+    QStringList nameSums;           // sum boxes of the family name and of first names 1 to 4
+    QStringList videNumNomBoxes;    // what the name reset empties, in order
+    QVector<EntryRule> entryRules;
+    QString incarnationButton;      // enabled by a new study, disabled by reopening one
+    QString lettersButton;          // takes the focus once an incarnation number is there
+    QString rootsRefusalFocus;      // takes the focus when the roots are asked for too early
+    bool optionStepOnChangeOnly = false; // else every click of an option runs its step
+    QVector<BoxWrite> newStudy;     // "Nouvelle étude"
+    QVector<BoxWrite> chooseStudy;  // before the study list opens
+    QVector<BoxWrite> unload;       // the unload step, before the other windows go
+    // The save: the record's columns, the store, and what the user is told.
+    QVector<study::RecordColumn> recordColumns;
+    db::Error (*save)(const QStringList &values) = nullptr;
+    QString savedNotice;
+    QString saveFailureTitle;
+    QString (*saveFailureText)(const db::Error &error) = nullptr;
+    printing::Method sheet = printing::Method::Albam; // the printed sheet of the method
+    // The 22 roots of a tree from its letters.
+    QStringList (*channelRoots)(const QStringList &letters) = nullptr;
+};
+
+// The study-window kit that the ALBAM and the modern windows share: the
+// window frame with its parchment and menus, one table that reaches every
+// control by its name, the entry checks, the name sums, the first-name
+// option, the new, reopen and unload steps, the roots handed to the
+// interpretation window, the save flow and the print command. Each window
+// builds its own design into the kit and keeps its own computations.
+class StudyWindow : public Form {
+    Q_OBJECT
+public:
+    // Any control of the window by its name ("txtnom", "txtprénom(0)", "Text9", "Command3").
+    TextBox *box(const QString &name) const;
+    QPushButton *button(const QString &name) const;
+    QString text(const QString &name) const;
+    void setText(const QString &name, const QString &text);
+
+    // The study as the window shows it, for the print command and the documents.
+    study::StudyTexts studyTexts() const;
+
+    void loadStep() override;
+    void unloadStep() override;
+
+    // Named procedures of both windows: the name reset, the family-name sum
+    // and the sum of first name n (1..4), added to what its sum box holds.
+    void videNumNom();
+    void nom();
+    void prenom(int n);
+
+protected:
+    explicit StudyWindow(const StudyMethod &method);
+
+    // Building.
+    Designer &design() { return m_design; }
+    StudyBackdrop *backdrop() const { return m_backdrop; }
+    void framePicture(const QString &name, int left, int top, int width, int height);
+    void buildOptions(const QRect &yes, const QRect &no); // twips
+    // A letter box of a tree: 492 x 492 twips, 14.25 points, centred, read-only.
+    Designed letterBox(const QString &name, int left, int top, const QColor &colour, const QString &face);
+    // Connects the entry boxes, the options and the incarnation box; the
+    // window calls it once its design is built.
+    void connectEntries();
+
+    // What the windows do their own way.
+    virtual void placeOnScreen() = 0;
+    virtual void loadCompanions() = 0;
+    virtual void unloadCompanions() = 0;
+    virtual void showStudyList() = 0;
+
+    // Commands that both windows have.
+    void newStudy();
+    void chooseStudy();
+    void returnHome();
+    void showRoots();
+    void saveStudy();
+    void printStudy();
+
+    // Beep, a message titled "INFORMATION", and the focus to a control.
+    void refuse(const QString &message, QWidget *focusTo, int style = MsgWarning);
+    // A refused entry is emptied, which runs its change step, and gets the focus back.
+    void refuseEntry(const QString &box, const QString &message);
+    void giveFocus(QWidget *control);
+    // The name reset, the sums of the family name and first name 1, and of
+    // first names 2 to 4 under "Oui"; then the total of the five sums.
+    double sumNames();
+
+private:
+    // The guard of the commands that need the letters: only the first sphere
+    // letter tells whether they were computed. True once the user was told.
+    bool lettersMissing(const QString &message, int style, QWidget *focusTo);
+    bool allFirstNames() const;
+    QStringList letters(const QString &prefix) const;
+    void writeAll(const QVector<BoxWrite> &writes);
+    QMenuBar *buildMenus();
+    void entryChanged(const EntryRule &rule);
+    void entryLeft(const EntryRule &rule);
+    void nameBoxClicked(const QString &box);
+    void familyNameLeft();
+    void optionClicked();
+    void incarnationChanged();
+
+    StudyMethod m_method;
+    QWidget *m_client = nullptr;
+    StudyBackdrop *m_backdrop = nullptr;
+    Designer m_design{nullptr};
+    std::array<OptionButton *, 2> m_options{};
+    int m_selectedOption = -1; // neither option is selected in the design
+};
+
+} // namespace orv

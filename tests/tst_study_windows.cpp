@@ -1,0 +1,214 @@
+// What the two study windows share: the grounds of their first-name options,
+// the view of the study they give the print command and the documents, and
+// the copy of a saved study from the list into the window, column by column.
+#include "AlbamTestHelpers.h"
+#include "modern_study_fixture.h"
+
+#include "study/StudyListWindow.h"
+#include "study/albam/AlbamStudyList.h"
+#include "study/albam/core/AlbamStudyRecord.h"
+#include "study/modern/ModernStudyList.h"
+#include "study/modern/core/ModernStudyRecord.h"
+
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+const QString Albam = QStringLiteral("ALBAM");
+const QString Modern = QStringLiteral("modern");
+
+StudyWindow *openStudy(Sandbox &sandbox, const QString &method)
+{
+    if (method == Albam)
+        return openAlbamWindow(sandbox);
+    return openModernWindow(sandbox);
+}
+
+StudyListWindow *studyList(const QString &method)
+{
+    if (method == Albam)
+        return Forms::find<AlbamStudyList>();
+    return Forms::find<ModernStudyList>();
+}
+
+QString databaseOf(const QString &method)
+{
+    return method == Albam ? albam::StudyDatabase : modern::StudyDatabase;
+}
+
+// The columns of the study table as the setup tool made it, read past the program.
+QStringList tableColumns(const QString &file, const QString &table)
+{
+    QStringList columns;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("columns"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            const QSqlRecord record = db.record(table);
+            for (int i = 0; i < record.count(); ++i)
+                columns << record.fieldName(i);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("columns"));
+    return columns;
+}
+
+// One stored study whose every column holds its own name, the family name
+// excepted; saved through the method's own save.
+void storeStudy(const QString &method)
+{
+    const QVector<study::RecordColumn> columns =
+        method == Albam ? albam::albamRecordColumns() : modern::modernStudyRecordFields();
+    QStringList values;
+    for (const study::RecordColumn &c : columns)
+        values << (c.box == QLatin1String("txtnom") ? QStringLiteral("MARTIN") : c.column);
+    const db::Error error = method == Albam ? albam::saveAlbamStudy(values) : modern::saveModernStudy(values);
+    QVERIFY2(!error, qPrintable(error.message));
+}
+
+void bothMethods()
+{
+    QTest::addColumn<QString>("method");
+    QTest::newRow("ALBAM") << Albam;
+    QTest::newRow("modern") << Modern;
+}
+
+QColor groundOf(QWidget *option)
+{
+    // The corner away from the round mark and the caption shows the ground alone.
+    const QImage picture = option->grab().toImage();
+    return picture.pixelColor(picture.width() - 2, picture.height() - 2);
+}
+} // namespace
+
+class StudyWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void optionButtonsShowTheirGrounds_data() { bothMethods(); }
+    void optionButtonsShowTheirGrounds()
+    {
+        QFETCH(QString, method);
+        Sandbox sandbox;
+        StudyWindow *w = openStudy(sandbox, method);
+        QCOMPARE(groundOf(child<OptionButton>(w, QStringLiteral("Option1(0)"))), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(groundOf(child<OptionButton>(w, QStringLiteral("Option1(1)"))), QColor(0xFF, 0xC0, 0xC0));
+    }
+
+    void studyTextsAreTheBoxesAsTheyHoldThem_data() { bothMethods(); }
+    void studyTextsAreTheBoxesAsTheyHoldThem()
+    {
+        QFETCH(QString, method);
+        Sandbox sandbox;
+        StudyWindow *w = openStudy(sandbox, method);
+        const bool modern = method == Modern;
+        const int letterCount = modern ? 10 : 11;
+        // Blanks are kept as typed; the letters are whatever their boxes hold.
+        w->setText(QStringLiteral("txtnom"), QStringLiteral("DURAND "));
+        w->setText(QStringLiteral("txtprénom(0)"), QStringLiteral(" Léa"));
+        w->setText(QStringLiteral("txtprénom(1)"), QStringLiteral("Anne"));
+        w->setText(QStringLiteral("txtjour"), QStringLiteral("7"));
+        w->setText(QStringLiteral("txtmois"), QStringLiteral("03"));
+        w->setText(QStringLiteral("txtan"), QStringLiteral("1985"));
+        if (modern) {
+            w->setText(QStringLiteral("txtheur"), QStringLiteral("10"));
+            w->setText(QStringLiteral("txtmin"), QStringLiteral("05"));
+            w->setText(QStringLiteral("txtlieu"), QStringLiteral("Paris"));
+        }
+        QStringList life, matter;
+        for (int k = 1; k <= letterCount; ++k) {
+            life << (k == 2 ? QString() : QString(QChar('a' + k)));
+            matter << QString(QChar('z' - k));
+            w->setText(QStringLiteral("txtorv%1").arg(k), life.last());
+            w->setText(QStringLiteral("txtmat%1").arg(k), matter.last());
+        }
+        settle();
+
+        const study::StudyTexts t = w->studyTexts();
+        QCOMPARE(t.familyName, QStringLiteral("DURAND "));
+        QCOMPARE(t.firstName, QStringLiteral(" Léa"));
+        QCOMPARE(t.day, QStringLiteral("7"));
+        QCOMPARE(t.month, QStringLiteral("03"));
+        QCOMPARE(t.year, QStringLiteral("1985"));
+        QCOMPARE(t.hour, modern ? QStringLiteral("10") : QString());
+        QCOMPARE(t.minutes, modern ? QStringLiteral("05") : QString());
+        QCOMPARE(t.place, modern ? QStringLiteral("Paris") : QString());
+        QCOMPARE(t.lifeLetters, life);
+        QCOMPARE(t.matterLetters, matter);
+    }
+
+    void everyColumnOfTheStudyTableHasItsBox_data() { bothMethods(); }
+    void everyColumnOfTheStudyTableHasItsBox()
+    {
+        QFETCH(QString, method);
+        Sandbox sandbox;
+        QVERIFY(sandbox.setupDatabases({databaseOf(method)}));
+        StudyWindow *w = openStudy(sandbox, method);
+        StudyListWindow *list = studyList(method);
+        const QStringList columns = tableColumns(sandbox.file(databaseOf(method)), QStringLiteral("études"));
+        QCOMPARE(columns.size(), method == Albam ? 30 : 34);
+        for (const QString &column : columns) {
+            int bound = 0;
+            for (const StudyListWindow::Binding &b : list->bindings()) {
+                if (b.column.compare(column, Qt::CaseInsensitive) != 0)
+                    continue;
+                ++bound;
+                QVERIFY2(list->findChild<TextBox *>(b.box), qPrintable(column));
+                QVERIFY2(w->findChild<TextBox *>(b.ownerBox), qPrintable(column));
+            }
+            QVERIFY2(bound > 0, qPrintable(column));
+        }
+    }
+
+    void reopeningWithAMissingBoxIsReportedAndCopiesNothing_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("chooseButton");
+        QTest::addColumn<QString>("gone");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("ALBAM") << Albam << "Command4" << "txtnumdat" << "nombredate";
+        QTest::newRow("modern") << Modern << "Command7" << "txtnummois" << "nombremois";
+    }
+    void reopeningWithAMissingBoxIsReportedAndCopiesNothing()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, chooseButton);
+        QFETCH(QString, gone);
+        QFETCH(QString, column);
+        Sandbox sandbox;
+        QVERIFY(sandbox.setupDatabases({databaseOf(method)}));
+        storeStudy(method);
+        StudyWindow *w = openStudy(sandbox, method);
+        box(w, gone)->setObjectName(QStringLiteral("renamed"));
+        click(w, chooseButton);
+        StudyListWindow *list = studyList(method);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->data()->rowCount(), 1);
+        sandbox.dialogs.clear();
+        click(list, QStringLiteral("Command1"));
+
+        QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+        const ScriptedDialogs::Entry report = sandbox.dialogs.boxes().first();
+        QCOMPARE(report.text, QStringLiteral("L'étude sélectionnée ne peut pas être recopiée : la case « %1 » de la "
+                                             "colonne « %2 » est introuvable.")
+                                  .arg(gone, column));
+        QCOMPARE(report.style, 48);
+        QCOMPARE(report.title, QStringLiteral("ERREUR"));
+        QCOMPARE(w->text(QStringLiteral("txtnom")), QString());
+        QVERIFY(list->isVisible());
+
+        // With every box there, the same study is copied.
+        box(w, QStringLiteral("renamed"))->setObjectName(gone);
+        click(list, QStringLiteral("Command1"));
+        QCOMPARE(w->text(QStringLiteral("txtnom")), QStringLiteral("MARTIN"));
+        QCOMPARE(w->text(gone), column);
+        QVERIFY(!list->isVisible());
+    }
+};
+
+QTEST_MAIN(StudyWindowsTest)
+#include "tst_study_windows.moc"
