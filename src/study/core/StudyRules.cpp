@@ -39,9 +39,9 @@ int letterValue(QChar c)
     }
 }
 
-int nameSum(const QString &text)
+qint64 nameSum(const QString &text)
 {
-    int sum = 0;
+    qint64 sum = 0;
     for (QChar c : text)
         sum += letterValue(c);
     return sum;

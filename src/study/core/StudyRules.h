@@ -14,8 +14,9 @@ namespace orv::study {
 // every other character (blanks, hyphens, digits) counts 0.
 int letterValue(QChar c);
 
-// Sum of the letter values of every character of the text as typed.
-int nameSum(const QString &text);
+// Sum of the letter values of every character of the text as typed, in 64
+// bits: a pasted text of millions of letters goes past 32.
+qint64 nameSum(const QString &text);
 
 // v minus 22 times the whole quotient of v by 22, 0 becoming 22. The quotient
 // comes from v rounded half to even as a signed 32-bit number, truncated toward
