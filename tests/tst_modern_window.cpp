@@ -515,6 +515,33 @@ private slots:
         QCOMPARE(w->text(QStringLiteral("txtnumnom")), QString::number(familySum.toInt() + firstSum.toInt()));
     }
 
+    void capitalsKeepTheFamilyNameSum_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("familySum");
+        QTest::newRow("sharp s has no one-letter capital") << "Strauß" << "STRAUß" << "691";
+        QTest::newRow("ligature has no one-letter capital") << "\uFB01not" << "\uFB01NOT" << "310";
+    }
+    // The same word sums alike as a family name, in capitals, and as a first name.
+    void capitalsKeepTheFamilyNameSum()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, familySum);
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        w->setText(QStringLiteral("txtnom"), typed);
+        focusOn(w->box(QStringLiteral("txtnom")));
+        focusOn(w->box(QStringLiteral("txtprénom(0)")));
+        QCOMPARE(w->text(QStringLiteral("txtnom")), shown);
+        enterStudy(w, shown, typed, QStringLiteral("14"), QStringLiteral("07"), QStringLiteral("1985"),
+                   QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12"), QStringLiteral("Paris"));
+        click(w, QStringLiteral("Command3"));
+        QCOMPARE(w->text(QStringLiteral("Text9")), familySum);
+        QCOMPARE(w->text(QStringLiteral("Text10")), familySum);
+    }
+
     void incarnationButtonRefusesMissingEntries_data()
     {
         QTest::addColumn<QString>("emptied");

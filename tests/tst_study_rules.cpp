@@ -1,4 +1,4 @@
-// Name sums, shared by both study methods.
+// Name sums and family-name capitals, shared by both study methods.
 
 #include "study/core/StudyRules.h"
 
@@ -27,6 +27,33 @@ private slots:
         QFETCH(qint64, sum);
         QCOMPARE(qint64(study::nameSum(QString(count, letter))), sum);
         QCOMPARE(qint64(study::nameSum(QString(count, letter) + QStringLiteral("a"))), sum + 1);
+    }
+
+    void familyNameCapitals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("capitals");
+        QTest::newRow("ascii") << "durand-blanc" << "DURAND-BLANC";
+        QTest::newRow("accents") << "hélène françois" << "HÉLÈNE FRANÇOIS";
+        QTest::newRow("sharp s") << "Strauß" << "STRAUß";
+        QTest::newRow("fi ligature") << "\uFB01not" << "\uFB01NOT";
+        QTest::newRow("ff ligature") << "e\uFB00e" << "E\uFB00E";
+        QTest::newRow("n preceded by apostrophe") << "\u0149a" << "\u0149A";
+        QTest::newRow("greek final sigma") << "\u03C3\u03C2" << "\u03A3\u03A3";
+        QTest::newRow("outside the basic plane") << "\U00010428x" << "\U00010400X";
+        QTest::newRow("digits and blanks") << " 12 ab " << " 12 AB ";
+        QTest::newRow("empty") << "" << "";
+    }
+    // One character at a time: a capital of more than one letter is not taken,
+    // so the name keeps its length and its letters' values.
+    void familyNameCapitals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, capitals);
+        const QString shown = study::upperCaseFamilyName(typed);
+        QCOMPARE(shown, capitals);
+        QCOMPARE(shown.size(), typed.size());
+        QCOMPARE(study::nameSum(shown), study::nameSum(typed));
     }
 };
 

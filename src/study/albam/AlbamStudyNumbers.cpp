@@ -154,7 +154,7 @@ void AlbamStudyWindow::nameBoxClicked(TextBox *box)
 
 void AlbamStudyWindow::familyNameLostFocus()
 {
-    m_nom->setText(m_nom->text().toUpper());
+    m_nom->setText(study::upperCaseFamilyName(m_nom->text()));
 }
 
 void AlbamStudyWindow::incarnationChanged()

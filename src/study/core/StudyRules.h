@@ -18,6 +18,11 @@ int letterValue(QChar c);
 // bits: a pasted text of millions of letters goes past 32.
 qint64 nameSum(const QString &text);
 
+// The family name in capitals, one character at a time. A character whose
+// capital is more than one letter ("ß", the ligature "ﬁ") stays as it is, so
+// that the name keeps the letters, and the sum, that it had as typed.
+QString upperCaseFamilyName(const QString &text);
+
 // v minus 22 times the whole quotient of v by 22, 0 becoming 22. The quotient
 // comes from v rounded half to even as a signed 32-bit number, truncated toward
 // zero; returns false (and leaves *result alone) when the rounded v does not fit.

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/core/Numbers.h"
+#include "study/core/StudyRules.h"
 #include "study/modern/ModernStudyTexts.h"
 #include "study/modern/core/ModernEntries.h"
 
@@ -110,7 +111,7 @@ void ModernStudyWindow::familyNameLeft()
 {
     if (!isLoaded())
         return;
-    setText(QStringLiteral("txtnom"), text(QStringLiteral("txtnom")).toUpper());
+    setText(QStringLiteral("txtnom"), study::upperCaseFamilyName(text(QStringLiteral("txtnom"))));
 }
 
 void ModernStudyWindow::nameBoxClicked(const QString &boxName)
