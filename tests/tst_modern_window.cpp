@@ -434,6 +434,19 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("Command5"));
     }
 
+    // A hand-typed place number of 10^15 gives an incarnation number of 16
+    // digits, written out in decimal with 15 significant digits.
+    void largeIncarnationNumberIsWrittenWithoutExponent()
+    {
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        enterStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"), QStringLiteral("14"), QStringLiteral("07"),
+                   QStringLiteral("1985"), QStringLiteral("10"), QStringLiteral("30"),
+                   QStringLiteral("1000000000000000"), QStringLiteral("Paris"));
+        click(w, QStringLiteral("Command3"));
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("1000000000004650"));
+    }
+
     void enterPressesTheButtonThatHasTheFocus()
     {
         Sandbox sandbox;
