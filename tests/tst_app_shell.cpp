@@ -1,4 +1,5 @@
 #include "app/AboutBox.h"
+#include "app/Application.h"
 #include "app/HomeScreen.h"
 #include "app/MethodsNote.h"
 #include "app/WordPadNotice.h"
@@ -71,6 +72,22 @@ private slots:
         QCOMPARE(Forms::find<HomeScreen>()->isVisible(), !notice);
         QVERIFY(!Forms::find<MethodsNote>()->isVisible());
         QVERIFY(!sandbox.ended);
+    }
+
+    // Qt appends the application's display name, when one is set, to the title
+    // of every window on X11 ("INFORMATION — ORVANDEL"); the program sets none,
+    // so the display name keeps following the application name.
+    void startUpLeavesTheWindowTitlesAlone()
+    {
+        test::Sandbox sandbox;
+        setSettings("1", "1");
+        QVERIFY(startUp());
+        QVERIFY(Forms::find<HomeScreen>()->isVisible());
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("sonde"));
+        const QString shown = QGuiApplication::applicationDisplayName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(shown, QStringLiteral("sonde"));
     }
 
     void fontsTestStartsTheInstallerAndEnds_data()

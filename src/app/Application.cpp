@@ -12,8 +12,9 @@ namespace orv {
 
 bool startUp()
 {
+    // No display name: Qt would append it to every window title on X11, and
+    // the titles are the captions exactly.
     QApplication::setApplicationName(QStringLiteral("orvandel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ORVANDEL"));
     // Closing the last visible window is no way out: only the quit question ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // The designs' faces resolve to free faces.
