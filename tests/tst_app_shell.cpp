@@ -369,6 +369,15 @@ private slots:
         const QImage shown = about->grab().toImage();
         QCOMPARE(shown.pixelColor(about->width() - 10, about->height() - 10),
                  child<QLabel>(about, "apropo")->palette().color(QPalette::Window));
+        // The version label is transparent: the picture's frame, which it
+        // crosses, shows under it as it does beside it.
+        const QRect version = child<QLabel>(about, "Label5")->geometry();
+        const int frameRow = 156;
+        QVERIFY(version.top() < frameRow && version.bottom() > frameRow);
+        const QColor frame = shown.pixelColor(200, frameRow);
+        QVERIFY2(frame.red() > 120 && frame.green() < 60, qPrintable(frame.name()));
+        for (int x = version.left(); x <= version.right(); ++x)
+            QCOMPARE(shown.pixelColor(x, frameRow), frame);
         const QPoint place = about->pos();
         // A click on a label does nothing; one on the picture hides the box.
         QTest::mouseClick(child<QLabel>(about, "Label5"), Qt::LeftButton);
