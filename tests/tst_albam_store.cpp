@@ -2,6 +2,7 @@
 // them, against a real database file made by the setup tool.
 
 #include "AlbamTestHelpers.h"
+#include "SqlFixture.h"
 
 #include "platform/DataControl.h"
 #include "platform/core/Database.h"
@@ -72,6 +73,7 @@ class AlbamStoreTest : public QObject {
 private slots:
     void saveStoresEveryBoxAsShown();
     void duplicateIsRefusedAlone();
+    void emptiedNameIsStoredAsEmptyTextAndRefusedTwice();
     void failedSaveIsReportedAndStoresNothing_data();
     void failedSaveIsReportedAndStoresNothing();
     void reopenWritesDatesBeforeNumbers();
@@ -141,6 +143,33 @@ void AlbamStoreTest::duplicateIsRefusedAlone()
     QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
     QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("ÉTUDE EXISTANTE"));
     QCOMPARE(storedStudies(), QStringList{"DURAND/Léa/07/03/1985"});
+}
+
+// A click into "Nom" empties it; the study then saves with an empty family
+// name, stored as the empty text, which the unique key refuses a second time.
+void AlbamStoreTest::emptiedNameIsStoredAsEmptyTextAndRefusedTwice()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    computeStudy(w, {"DURAND", "Lea", "07", "03", "1985"});
+    trigger(w, "fmnusave");
+    QTest::mouseClick(box(w, "txtnom")->editor(), Qt::LeftButton);
+    settle();
+    QCOMPARE(text(w, "txtnom"), QString());
+    sandbox.dialogs.clear();
+    for (int i = 0; i < 3; ++i)
+        trigger(w, "fmnusave");
+
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(boxes[0].text, SavedNotice);
+    for (int i = 1; i < 3; ++i) {
+        QCOMPARE(boxes[i].text, QString("Cette étude existe déjà!"));
+        QCOMPARE(boxes[i].title, QString("ÉTUDE EXISTANTE"));
+    }
+    QCOMPARE(storedStudies(), (QStringList{"DURAND/Lea/07/03/1985", "/Lea/07/03/1985"}));
+    QCOMPARE(sqlValue(sandbox.file("mirasol.mdb"), "SELECT count(*) FROM \"études\" WHERE nomfamille IS NULL").toInt(), 0);
 }
 
 void AlbamStoreTest::failedSaveIsReportedAndStoresNothing_data()

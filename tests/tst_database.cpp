@@ -51,6 +51,7 @@ private slots:
     void foreignTableNamesAreRefused_data();
     void foreignTableNamesAreRefused();
     void savingTheSameStudyTwiceIsADuplicate();
+    void anEmptyTextIsStoredAsTextNotNull();
     void refusedRowsAreToldApart_data();
     void refusedRowsAreToldApart();
     void seekFindsTheRowOfAKey();
@@ -183,6 +184,30 @@ void DatabaseTest::savingTheSameStudyTwiceIsADuplicate()
         database.close();
         QCOMPARE(sqlValue(sandbox.file(file), QStringLiteral("SELECT count(*) FROM \"études\"")).toInt(), 2);
     }
+}
+
+// A box that the program emptied holds a null string; stored as NULL it
+// would get past the unique key, since NULLs never collide.
+void DatabaseTest::anEmptyTextIsStoredAsTextNotNull()
+{
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, {QStringLiteral("CREATE TABLE Suisse (ville TEXT, nombre TEXT, UNIQUE (ville))")}),
+             QString());
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    db::Recordset rows = database.openTable(QStringLiteral("Suisse"), &error);
+    for (const int expected : {int(db::NoError), int(db::DuplicateKey)}) {
+        rows.addNew();
+        rows.setValue(QStringLiteral("ville"), QString(), &error);
+        rows.setValue(QStringLiteral("nombre"), QStringLiteral("7"), &error);
+        rows.update(&error);
+        QCOMPARE(error.code, expected);
+        rows.cancelUpdate();
+    }
+    database.close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM Suisse")).toInt(), 1);
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT typeof(ville) FROM Suisse")).toString(), QStringLiteral("text"));
 }
 
 void DatabaseTest::refusedRowsAreToldApart_data()

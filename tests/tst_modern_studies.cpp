@@ -1,6 +1,7 @@
 // Saved modern studies: saving into "mirasol3.mdb", duplicates and failures,
 // and the list that reopens and deletes them.
 #include "modern_study_fixture.h"
+#include "SqlFixture.h"
 
 #include "platform/core/Database.h"
 #include "study/modern/ModernStudyList.h"
@@ -13,6 +14,7 @@
 
 using namespace orv;
 using namespace orv::test;
+using orv::test::sqlValue;
 
 namespace {
 const QString Info = QStringLiteral("INFORMATION");
@@ -136,6 +138,34 @@ private slots:
         computeStudy(w, QStringLiteral("MARTIN"), QStringLiteral("Paul"));
         save(w);
         QCOMPARE(storedRows().size(), 2);
+    }
+
+    // An emptied family name is stored as the empty text, so the unique key
+    // refuses the same study a second time.
+    void emptiedNameIsRefusedTheSecondTime()
+    {
+        Sandbox sandbox;
+        QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
+        save(w);
+        QTest::mouseClick(w->box(QStringLiteral("txtnom"))->editor(), Qt::LeftButton);
+        settle();
+        QCOMPARE(w->text(QStringLiteral("txtnom")), QString());
+        sandbox.dialogs.clear();
+        save(w);
+        save(w);
+        save(w);
+        const QString duplicate = box(48, QStringLiteral("ÉTUDE EXISTANTE"), QStringLiteral("Cette étude existe déjà!"));
+        QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({box(64, Info, SavedNotice), duplicate, duplicate}));
+        QCOMPARE(storedRows().size(), 2);
+        QCOMPARE(sqlValue(sandbox.file(QStringLiteral("mirasol3.mdb")),
+                          QStringLiteral("SELECT count(*) FROM \"études\" WHERE nomfamille IS NULL OR nomfamille = ''"))
+                     .toInt(),
+                 1);
+        QCOMPARE(sqlValue(sandbox.file(QStringLiteral("mirasol3.mdb")),
+                          QStringLiteral("SELECT count(*) FROM \"études\" WHERE nomfamille IS NULL")).toInt(),
+                 0);
     }
 
     void savingNeedsTheLetters()

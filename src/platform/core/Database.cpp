@@ -97,6 +97,15 @@ bool keyEquals(const QVariant &cell, const QVariant &key)
     return cell.toString().compare(key.toString(), Qt::CaseInsensitive) == 0;
 }
 
+// The value as bound into a row: a null string (a box the program emptied)
+// becomes the empty text, since a NULL would never collide in a unique key.
+QVariant storedValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QString(QLatin1String(""));
+    return value;
+}
+
 QStringList namesFrom(QSqlQuery &query)
 {
     QStringList names;
@@ -498,7 +507,7 @@ bool Recordset::update(Error *error)
             continue;
         columns << quoted(d->fields.at(i));
         marks << QStringLiteral("?");
-        values << d->newValues.at(i);
+        values << storedValue(d->newValues.at(i));
     }
     const QString sql = columns.isEmpty()
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(d->table))
