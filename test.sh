@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets ORVANDEL up as orvandel.sh does, then runs the whole test suite headless.
+# Sets ORVANDEL up as orvandel.sh does, builds the tests and the benchmarks
+# as well, then runs the whole test suite headless.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh --all
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
