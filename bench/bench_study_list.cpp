@@ -8,6 +8,7 @@
 // Each measure runs in a process of its own, so that the memory figures of
 // the full and of the empty list are taken alike.
 
+#include "app/HomeScreen.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -170,6 +171,9 @@ template <class Window, class List> int child(const Method &method)
     ScriptedDialogs dialogs;
     setDialogService(&dialogs);
     Forms::setEndHandler([] {});
+    // The program shows its home screen first; the study window opens from it.
+    Forms::get<HomeScreen>()->showForm();
+    QApplication::processEvents();
     const double before = residentMb();
     const double first = openWindow<Window, List>();
     const double rss = residentMb();
@@ -283,10 +287,10 @@ int main(int argc, char **argv)
         const bool saveMet = with.saveMs <= SaveTargetMs;
         allMet = allMet && openMet && memoryMet && saveMet;
         std::printf("\nMethod %s, %s with %d studies:\n", method.label, qPrintable(method.file), with.rows);
-        std::printf("  study window open with its list ready: %.1f ms (first %.1f ms; median of %d: %.1f ms)"
-                    " against %.1f ms with an empty list; target %.0f ms: %s\n",
-                    std::max(with.firstMs, with.openMs), with.firstMs, OpenSamples, with.openMs, without.openMs,
-                    OpenTargetMs, verdict(openMet));
+        std::printf("  study window open with its list ready: first %.1f ms, then %.1f ms (median of %d);"
+                    " with an empty list %.1f ms, then %.1f ms; target %.0f ms: %s\n",
+                    with.firstMs, with.openMs, OpenSamples, without.firstMs, without.openMs, OpenTargetMs,
+                    verdict(openMet));
         std::printf("  memory: %.1f MB above the empty list (%.1f MB against %.1f MB resident); target %.0f MB: %s\n",
                     extraMb, with.afterMb, without.afterMb, MemoryTargetMb, verdict(memoryMet));
         std::printf("  one save: %.2f ms (median of %d) against %.2f ms into an empty table; target %.0f ms: %s\n",

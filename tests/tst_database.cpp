@@ -363,10 +363,11 @@ void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
         save.close();
     }
 
-    // The held record set keeps the rows it read; the held opening still
-    // writes, and sees the other opening's row when it reads again.
-    QCOMPARE(list.recordCount(), 1);
+    // The held record set reads its rows from the file as they are asked
+    // for: it sees the other opening's row, and the held opening still writes.
+    QCOMPARE(list.recordCount(), 2);
     list.moveFirst();
+    QCOMPARE(list.value(QStringLiteral("prénom")), QStringLiteral("Anne"));
     QVERIFY(list.deleteCurrent(&error));
     const db::Recordset reread = held.openTable(QStringLiteral("études"), &error);
     QCOMPARE(reread.recordCount(), 1);

@@ -77,6 +77,11 @@ int DataControl::rowCount() const
     return m_recordset.recordCount();
 }
 
+int DataControl::availableRows(int rows) const
+{
+    return m_recordset.available(rows);
+}
+
 int DataControl::currentRow() const
 {
     return m_recordset.position();

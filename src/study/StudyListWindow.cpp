@@ -111,7 +111,7 @@ void StudyListWindow::keyPressEvent(QKeyEvent *event)
 void StudyListWindow::okClicked()
 {
     // On an empty list there is no study to copy: the list only hides.
-    if (m_data->rowCount() > 0 && m_data->currentRow() >= 0) {
+    if (m_data->currentRow() >= 0) {
         Form *owner = m_design.owner();
         for (const Binding &b : m_design.bindings) {
             auto *from = findChild<TextBox *>(b.box);
@@ -125,7 +125,7 @@ void StudyListWindow::okClicked()
 
 void StudyListWindow::deleteClicked()
 {
-    if (m_data->rowCount() == 0 || m_data->currentRow() < 0) {
+    if (m_data->currentRow() < 0) {
         msgBox(QStringLiteral("Il n'y a aucune étude à supprimer."), MsgInformation,
                QStringLiteral("Suppression de l'étude"));
         return;
@@ -143,9 +143,6 @@ void StudyListWindow::deleteClicked()
                MsgWarning, QStringLiteral("ERREUR"));
         return;
     }
-    // After the last study the list is simply empty.
-    if (m_data->rowCount() > 0)
-        m_data->moveFirst();
 }
 
 } // namespace orv

@@ -14,18 +14,7 @@ db::Error addPlace(const QString &databaseFile, const QString &table, const QStr
         error.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(table, databaseFile);
         return error;
     }
-    db::Recordset places = database.openTable(own, &error);
-    if (error)
-        return error;
-    places.addNew();
-    places.setValue(QStringLiteral("ville"), name, &error);
-    if (!error)
-        places.setValue(QStringLiteral("nombre"), number, &error);
-    if (!error)
-        places.update(&error);
-    if (error)
-        places.cancelUpdate();
-    places.close();
+    database.insertRow(own, {QStringLiteral("ville"), QStringLiteral("nombre")}, {name, number}, &error);
     database.close();
     return error;
 }

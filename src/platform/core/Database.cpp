@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace orv::db {
 
@@ -112,6 +115,32 @@ QStringList namesFrom(QSqlQuery &query)
     while (query.next())
         names << query.value(0).toString();
     return names;
+}
+
+// Stores one row through one prepared INSERT; the columns are the table's own
+// names. A single statement is a transaction of its own in SQLite: either the
+// whole row is stored or nothing is.
+bool insertInto(const QSqlDatabase &db, const QString &table, const QStringList &columns, const QVariantList &values,
+                Error *error)
+{
+    QStringList names;
+    QStringList marks;
+    for (const QString &column : columns) {
+        names << quoted(column);
+        marks << QStringLiteral("?");
+    }
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        return failFromSql(error, query.lastError());
+    for (const QVariant &value : values)
+        query.addBindValue(storedValue(value));
+    if (!query.exec())
+        return failFromSql(error, query.lastError());
+    return true;
 }
 
 } // namespace
@@ -239,18 +268,67 @@ QString Database::resolveTable(const QString &name) const
     return QString();
 }
 
+bool Database::insertRow(const QString &table, const QStringList &columns, const QVariantList &values,
+                         Error *error) const
+{
+    clear(error);
+    if (!isOpen())
+        return fail(error, ObjectClosed, QStringLiteral("La base de données n'est pas ouverte."));
+    if (columns.size() != values.size())
+        return fail(error, OtherError, QStringLiteral("Les colonnes et les valeurs ne vont pas par paires."));
+    const QString own = resolveTable(table);
+    if (own.isEmpty())
+        return fail(error, MissingTable,
+                    QStringLiteral("La table « %1 » est introuvable dans « %2 ».").arg(table, fileName()));
+    QSqlQuery info(d->db);
+    info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    info.addBindValue(own);
+    info.exec();
+    const QStringList tableColumns = namesFrom(info);
+    QStringList ownColumns;
+    for (const QString &column : columns) {
+        const auto match = std::find_if(tableColumns.cbegin(), tableColumns.cend(),
+                                        [&column](const QString &name) { return sameName(name, column); });
+        if (match == tableColumns.cend())
+            return fail(error, MissingField,
+                        QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(column, own));
+        ownColumns << *match;
+    }
+    return insertInto(d->db, own, ownColumns, values, error);
+}
+
 // --------------------------------------------------------------- Recordset
+
+namespace {
+// Rows are read a page at a time: about a screenful of a study list or of a
+// place grid. Only the pages used last stay in memory; the others are read
+// again when they are shown again.
+constexpr int PageRows = 32;
+constexpr int KeptPages = 64;
+} // namespace
 
 struct Recordset::Impl {
     std::shared_ptr<Connection> connection;
     QString table;
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
-    QVector<qint64> rowids;
-    QVector<QVariant> cells; // row after row, fields.size() cells each: one allocation for a large table
     bool open = false;
+    // The number of rows once known: from a page that came back short, or
+    // counted when asked for; -1 until then and after each change made here.
+    int end = -1;
     int pos = -1;
     bool onDeleted = false; // the current row was deleted; pos holds the row after it
+
+    struct Page {
+        QVector<qint64> rowids;
+        QVector<QVariant> cells; // row after row, fields.size() cells each
+        quint64 used = 0;
+    };
+    QHash<int, Page> pages;
+    // The last row id of each page read: a later page is read on from there,
+    // so that reading near the end of a large table does not step through it all.
+    QMap<int, qint64> pageEnds;
+    quint64 uses = 0;
 
     QVector<int> indexFields;
     bool noMatch = false;
@@ -262,16 +340,16 @@ struct Recordset::Impl {
     QVector<QPair<int, Observer>> observers;
     int nextObserver = 1;
 
+    bool readable() const { return open && connection && connection->open; }
+
     bool writable(Error *error) const
     {
-        if (!open || !connection || !connection->open)
+        if (!readable())
             return fail(error, ObjectClosed, QStringLiteral("La table « %1 » n'est plus ouverte.").arg(table));
         return true;
     }
 
-    int count() const { return int(rowids.size()); }
-    const QVariant &cell(int row, int field) const { return cells.at(row * fields.size() + field); }
-    bool hasCurrent() const { return !onDeleted && pos >= 0 && pos < count(); }
+    bool hasCurrent() { return !onDeleted && exists(pos); }
 
     void notify(Change change)
     {
@@ -290,22 +368,130 @@ struct Recordset::Impl {
         }
     }
 
+    // The number of rows, counted only when the pages read so far do not tell.
+    int rows()
+    {
+        if (end < 0 && readable()) {
+            QSqlQuery query(connection->handle());
+            query.setForwardOnly(true);
+            if (query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table))) && query.next())
+                end = query.value(0).toInt();
+        }
+        if (end >= 0)
+            return end;
+        int read = 0; // closed before the end was known: the rows read are all there is
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+            read = qMax(read, it.key() * PageRows + int(it->rowids.size()));
+        return read;
+    }
+
+    // After a change made here: the rows are read again as they are asked for.
+    void reread()
+    {
+        pages.clear();
+        pageEnds.clear();
+        end = -1;
+    }
+
+    // Page k of the rows, read when first asked for; null when it cannot be
+    // read (the record set or its database closed since, or the file failing).
+    // No statement stays open between reads, so the file is never held
+    // locked against another program's save.
+    const Page *page(int k)
+    {
+        auto found = pages.find(k);
+        if (found != pages.end()) {
+            found->used = ++uses;
+            return &*found;
+        }
+        if (!readable())
+            return nullptr;
+        QSqlQuery query(connection->handle());
+        query.setForwardOnly(true);
+        auto before = pageEnds.lowerBound(k);
+        if (before == pageEnds.begin()) {
+            query.prepare(QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_ LIMIT ? OFFSET ?")
+                              .arg(quoted(table)));
+            query.addBindValue(PageRows);
+            query.addBindValue(k * PageRows);
+        } else {
+            --before;
+            query.prepare(QStringLiteral("SELECT _rowid_, * FROM %1 WHERE _rowid_ > ? ORDER BY _rowid_ LIMIT ? OFFSET ?")
+                              .arg(quoted(table)));
+            query.addBindValue(before.value());
+            query.addBindValue(PageRows);
+            query.addBindValue((k - before.key() - 1) * PageRows);
+        }
+        if (!query.exec())
+            return nullptr;
+        Page read;
+        const int n = fields.size();
+        read.cells.reserve(PageRows * n);
+        while (query.next()) {
+            read.rowids.append(query.value(0).toLongLong());
+            for (int i = 1; i <= n; ++i)
+                read.cells.append(query.value(i));
+        }
+        if (!read.rowids.isEmpty())
+            pageEnds.insert(k, read.rowids.last());
+        if (read.rowids.size() < PageRows && (!read.rowids.isEmpty() || k == 0 || pageEnds.contains(k - 1)))
+            end = k * PageRows + int(read.rowids.size());
+        if (pages.size() >= KeptPages) {
+            auto oldest = pages.begin();
+            for (auto it = pages.begin(); it != pages.end(); ++it)
+                if (it->used < oldest->used)
+                    oldest = it;
+            pages.erase(oldest);
+        }
+        read.used = ++uses;
+        return &*pages.insert(k, read);
+    }
+
+    // The row's row id and its cells; false when there is no such row or it
+    // cannot be read.
+    bool row(int index, qint64 *rowid, const QVariant **cells)
+    {
+        if (index < 0 || (end >= 0 && index >= end))
+            return false;
+        const Page *p = page(index / PageRows);
+        const int i = index % PageRows;
+        if (!p || i >= p->rowids.size())
+            return false;
+        if (rowid)
+            *rowid = p->rowids.at(i);
+        if (cells)
+            *cells = p->cells.constData() + i * fields.size();
+        return true;
+    }
+
+    bool exists(int index) { return row(index, nullptr, nullptr); }
+
+    // How many of the first n rows there are, reading no more than the page
+    // of the last of them (rows come in order: when row n-1 is there, all
+    // the rows before it are).
+    int available(int n)
+    {
+        if (n <= 0)
+            return 0;
+        if (end < 0 && exists(n - 1))
+            return n;
+        // Reading the page of row n-1 may have found the end; else it is counted.
+        return qMin(n, rows());
+    }
+
     bool load(Error *error)
     {
         QSqlQuery query(connection->handle());
         query.setForwardOnly(true);
-        const QString sql = QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_").arg(quoted(table));
-        if (!query.exec(sql))
+        if (!query.exec(QStringLiteral("SELECT _rowid_, * FROM %1 LIMIT 0").arg(quoted(table))))
             return failFromSql(error, query.lastError());
         setFields(query.record(), 1);
-        const int n = fields.size();
-        while (query.next()) {
-            rowids.append(query.value(0).toLongLong());
-            for (int i = 1; i <= n; ++i)
-                cells.append(query.value(i));
-        }
+        query.finish();
         open = true;
         pos = 0;
+        // The first row is current: it is read now, and stays readable
+        // should the database close.
+        page(0);
         return true;
     }
 
@@ -383,10 +569,11 @@ int Recordset::fieldIndex(const QString &field) const
 }
 
 bool Recordset::hasField(const QString &field) const { return fieldIndex(field) >= 0; }
-int Recordset::recordCount() const { return d ? d->count() : 0; }
+int Recordset::recordCount() const { return d ? d->rows() : 0; }
+int Recordset::available(int rows) const { return d ? d->available(rows) : 0; }
 int Recordset::position() const { return d && d->hasCurrent() ? d->pos : -1; }
-bool Recordset::eof() const { return !d || d->count() == 0 || d->pos >= d->count(); }
-bool Recordset::bof() const { return !d || d->count() == 0 || d->pos < 0; }
+bool Recordset::eof() const { return !d || !d->exists(qMax(d->pos, 0)); }
+bool Recordset::bof() const { return !d || !d->exists(0) || d->pos < 0; }
 
 void Recordset::moveFirst() { moveTo(0); }
 
@@ -396,7 +583,7 @@ void Recordset::moveNext()
         return;
     if (d->onDeleted)
         d->onDeleted = false;
-    else if (d->pos < d->count())
+    else if (d->pos < 0 || d->exists(d->pos))
         ++d->pos;
     d->notify(Change::CurrentRow);
 }
@@ -406,7 +593,7 @@ void Recordset::moveTo(int position)
     if (!d)
         return;
     d->onDeleted = false;
-    d->pos = position < 0 ? -1 : qMin(position, d->count());
+    d->pos = position < 0 ? -1 : d->exists(position) ? position : qMin(position, d->rows());
     d->notify(Change::CurrentRow);
 }
 
@@ -422,9 +609,10 @@ QString Recordset::valueAt(int row, const QString &field) const
 
 QString Recordset::valueAt(int row, int field) const
 {
-    if (!d || row < 0 || row >= d->count() || field < 0 || field >= d->fields.size())
+    const QVariant *cells = nullptr;
+    if (!d || field < 0 || field >= d->fields.size() || !d->row(row, nullptr, &cells))
         return QString();
-    return d->cell(row, field).toString();
+    return cells[field].toString();
 }
 
 bool Recordset::setIndex(const QString &indexName, Error *error)
@@ -450,9 +638,17 @@ bool Recordset::seek(const QString &comparison, const QVariant &key)
 {
     if (!d || d->indexFields.isEmpty() || comparison != QLatin1String("="))
         return false;
-    const int field = d->indexFields.first();
-    for (int row = 0; row < d->count(); ++row) {
-        if (keyEquals(d->cell(row, field), key)) {
+    // The key is compared here rather than in SQL: text compares without
+    // regard to case beyond ASCII, and a number with digits as well.
+    d->noMatch = true;
+    if (!d->readable())
+        return false;
+    QSqlQuery query(d->connection->handle());
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY _rowid_")
+                   .arg(quoted(d->fields.at(d->indexFields.first())), quoted(d->table)));
+    for (int row = 0; query.next(); ++row) {
+        if (keyEquals(query.value(0), key)) {
             d->noMatch = false;
             d->onDeleted = false;
             d->pos = row;
@@ -460,7 +656,6 @@ bool Recordset::seek(const QString &comparison, const QVariant &key)
             return true;
         }
     }
-    d->noMatch = true;
     return false;
 }
 
@@ -500,40 +695,18 @@ bool Recordset::update(Error *error)
     if (!d->writable(error))
         return false;
     QStringList columns;
-    QStringList marks;
     QVariantList values;
     for (int i = 0; i < d->fields.size(); ++i) {
-        if (!d->newSet.at(i))
-            continue;
-        columns << quoted(d->fields.at(i));
-        marks << QStringLiteral("?");
-        values << storedValue(d->newValues.at(i));
+        if (d->newSet.at(i)) {
+            columns << d->fields.at(i);
+            values << d->newValues.at(i);
+        }
     }
-    const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(d->table))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(quoted(d->table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    QSqlDatabase db = d->connection->handle();
-    QSqlQuery query(db);
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
     // A refused row stays started, so that the caller may try the update again.
-    if (!query.exec())
-        return failFromSql(error, query.lastError());
-
-    // Read the stored row back, with whatever defaults the table gave it.
-    const qint64 rowid = query.lastInsertId().toLongLong();
-    QSqlQuery stored(db);
-    stored.prepare(QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?").arg(quoted(d->table)));
-    stored.addBindValue(rowid);
-    QVector<QVariant> row = d->newValues;
-    if (stored.exec() && stored.next())
-        for (int i = 0; i < row.size(); ++i)
-            row[i] = stored.value(i);
-    d->rowids.append(rowid);
-    d->cells.append(row);
+    if (!insertInto(d->connection->handle(), d->table, columns, values, error))
+        return false;
     d->adding = false;
+    d->reread();
     d->notify(Change::Rows);
     return true;
 }
@@ -551,13 +724,15 @@ bool Recordset::deleteCurrent(Error *error)
         return d ? false : fail(error, ObjectClosed, QStringLiteral("Aucune table n'est ouverte."));
     if (!d->hasCurrent())
         return fail(error, NoCurrentRecord, QStringLiteral("Aucune ligne n'est sélectionnée."));
+    qint64 rowid = 0;
+    if (!d->row(d->pos, &rowid, nullptr))
+        return fail(error, NoCurrentRecord, QStringLiteral("La ligne sélectionnée ne peut pas être lue."));
     QSqlQuery query(d->connection->handle());
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoted(d->table)));
-    query.addBindValue(d->rowids.at(d->pos));
+    query.addBindValue(rowid);
     if (!query.exec())
         return failFromSql(error, query.lastError());
-    d->rowids.remove(d->pos);
-    d->cells.remove(d->pos * d->fields.size(), d->fields.size());
+    d->reread();
     d->onDeleted = true;
     d->notify(Change::Rows);
     return true;

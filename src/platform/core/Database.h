@@ -61,7 +61,7 @@ public:
 
     bool isOpen() const;
     // Closes the file; record sets opened from it keep the rows they read
-    // but can no longer write.
+    // but can neither write nor read any further row.
     void close();
     QString fileName() const;
 
@@ -72,9 +72,16 @@ public:
     // (accented letters included); empty when the database has no such table.
     QString resolveTable(const QString &name) const;
 
-    // A table-type record set over a table: every row in the table's order,
-    // read at once; the first row is current.
+    // A table-type record set over a table: its rows in the table's order,
+    // the first one current. Rows are read from the file a page at a time as
+    // they are asked for, so a table of any size opens at once.
     Recordset openTable(const QString &name, Error *error) const;
+
+    // Stores one row through one prepared INSERT, the values bound in the
+    // order of the columns (matched without regard to case); a column left
+    // out takes its default. The table's keys and checks decide: a row they
+    // refuse comes back as the error (DuplicateKey, EmptyRequired, ...).
+    bool insertRow(const QString &table, const QStringList &columns, const QVariantList &values, Error *error) const;
 
     QSqlDatabase &connection();
 
@@ -94,7 +101,8 @@ public:
     Recordset &operator=(const Recordset &);
 
     bool isOpen() const;
-    // Closes the record set; the rows read stay readable, nothing can be written.
+    // Closes the record set; the rows read stay readable, nothing more is read
+    // and nothing can be written.
     void close();
     QString tableName() const;
     QStringList fieldNames() const;
@@ -103,7 +111,12 @@ public:
     int fieldIndex(const QString &field) const;
     bool hasField(const QString &field) const;
 
+    // The rows of the table, counted when first asked for (and again after a
+    // change made through the record set); the rows read are not counted.
     int recordCount() const;
+    // How many of the first `rows` rows there are; reads at most one page,
+    // so a grid can grow a screenful at a time without counting the table.
+    int available(int rows) const;
     int position() const; // -1 when there is no current row
     bool eof() const;
     bool bof() const;
