@@ -81,6 +81,7 @@ private slots:
     void enterPressesFocusedButtonElseOk();
     void deleteAsksAndRemovesTheRow();
     void deleteLastStudyLeavesEmptyList();
+    void deleteSparesAStudyStoredInTheDeletedOnesPlace();
     void emptyListDoesNoHarm();
     void listWithoutDatabaseIsReported_data();
     void listWithoutDatabaseIsReported();
@@ -342,6 +343,51 @@ void AlbamStoreTest::deleteLastStudyLeavesEmptyList()
     QCOMPARE(text(list, "txtnom"), QString());
     QVERIFY(list->isVisible());
     QVERIFY(!sandbox.ended);
+}
+
+// Another copy of the program deletes the study the list shows and saves
+// another, which SQLite stores under the freed row id: deleting from the list
+// must not remove the study the user never saw.
+void AlbamStoreTest::deleteSparesAStudyStoredInTheDeletedOnesPlace()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
+    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    list->data()->setCurrentRow(1);
+    QCOMPARE(text(list, "txtnom"), QString("MARTIN"));
+
+    const QString path = sandbox.file("mirasol.mdb");
+    const QString martin = sqlValue(path, "SELECT rowid FROM \"études\" WHERE nomfamille = 'MARTIN'").toString();
+    QCOMPARE(makeSqlFile(path, {"DELETE FROM \"études\" WHERE nomfamille = 'MARTIN'",
+                                "INSERT INTO \"études\" (nomfamille, \"prénom\", \"jour de naissance\", "
+                                "\"mois de naissance\", \"année de naissance\") VALUES ('PETIT', 'Zoé', '01', '01', '2000')"}),
+             QString());
+    QCOMPARE(sqlValue(path, "SELECT rowid FROM \"études\" WHERE nomfamille = 'PETIT'").toString(), martin);
+
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, "Command3");
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text, QString("L'étude sélectionnée a été supprimée ou modifiée entre-temps par un autre "
+                                    "programme : elle n'a pas été supprimée. La liste montre maintenant les études "
+                                    "enregistrées."));
+    QCOMPARE(boxes[1].style, 48);
+    QCOMPARE(boxes[1].title, QString("Suppression de l'étude"));
+    QCOMPARE(storedStudies(), (QStringList{"DURAND/Léa/07/03/1985", "PETIT/Zoé/01/01/2000"}));
+    QCOMPARE(list->grid()->model()->rowCount(), 2);
+    QCOMPARE(list->grid()->model()->index(1, 0).data().toString(), QString("PETIT"));
+
+    // The study the list now shows is deleted at the next request.
+    list->data()->setCurrentRow(1);
+    sandbox.dialogs.clear();
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, "Command3");
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(storedStudies(), QStringList{"DURAND/Léa/07/03/1985"});
 }
 
 void AlbamStoreTest::emptyListDoesNoHarm()

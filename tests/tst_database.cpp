@@ -56,6 +56,8 @@ private slots:
     void refusedRowsAreToldApart();
     void seekFindsTheRowOfAKey();
     void deletingTheCurrentRowAndTheLastRow();
+    void deletingOnlyARowThatIsAsItWasRead_data();
+    void deletingOnlyARowThatIsAsItWasRead();
     void engineTablesCarryTheSystemAttribute();
     void twoOpeningsOfOneFileWorkTogether();
     void aClosedDatabaseKeepsItsRowsButWritesNothing();
@@ -320,6 +322,50 @@ void DatabaseTest::deletingTheCurrentRowAndTheLastRow()
     QVERIFY(!rows.deleteCurrent(&error));
     QCOMPARE(error.code, int(db::NoCurrentRecord));
     QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 0);
+}
+
+void DatabaseTest::deletingOnlyARowThatIsAsItWasRead_data()
+{
+    QTest::addColumn<QStringList>("outside"); // run on the file after the rows were read
+    QTest::addColumn<QStringList>("fields");  // those that must still hold what was read
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("left");        // the places left, in table order
+    const QStringList checked{"VILLE", "nombre"};
+    QTest::newRow("unchanged") << QStringList() << checked << int(db::NoError) << "Paris,Brest";
+    QTest::newRow("deleted, another stored under its row id")
+        << QStringList{"DELETE FROM France WHERE ville = 'Lyon'", "INSERT INTO France (rowid, ville, nombre) VALUES (2, 'Nice', '78')"}
+        << checked << int(db::RowChanged) << "Paris,Nice,Brest";
+    QTest::newRow("changed") << QStringList{"UPDATE France SET nombre = '35' WHERE ville = 'Lyon'"} << checked
+                             << int(db::RowChanged) << "Paris,Lyon,Brest";
+    QTest::newRow("deleted") << QStringList{"DELETE FROM France WHERE ville = 'Lyon'"} << QStringList()
+                             << int(db::RowChanged) << "Paris,Brest";
+    QTest::newRow("changed in a field not checked") << QStringList{"UPDATE France SET nombre = '35' WHERE ville = 'Lyon'"}
+                                                    << QStringList{"ville"} << int(db::NoError) << "Paris,Brest";
+}
+
+void DatabaseTest::deletingOnlyARowThatIsAsItWasRead()
+{
+    QFETCH(QStringList, outside);
+    QFETCH(QStringList, fields);
+    QFETCH(int, code);
+    QFETCH(QString, left);
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
+    rows.moveTo(1);
+    QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Lyon"));
+    if (!outside.isEmpty())
+        QCOMPARE(makeSqlFile(path, outside), QString());
+
+    QCOMPARE(rows.deleteCurrent(&error, fields), code == db::NoError);
+    QCOMPARE(error.code, code);
+    database.close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT group_concat(ville) FROM (SELECT ville FROM France ORDER BY rowid)"))
+                 .toString(),
+             left);
 }
 
 void DatabaseTest::engineTablesCarryTheSystemAttribute()

@@ -98,9 +98,9 @@ void DataControl::moveFirst()
     m_recordset.moveFirst();
 }
 
-bool DataControl::deleteCurrent(db::Error *error)
+bool DataControl::deleteCurrent(db::Error *error, const QStringList &unchangedFields)
 {
-    if (!m_recordset.deleteCurrent(error))
+    if (!m_recordset.deleteCurrent(error, unchangedFields))
         return false;
     m_recordset.moveFirst();
     return true;

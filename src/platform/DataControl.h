@@ -46,9 +46,11 @@ public:
     int currentRow() const; // -1 when there is no current row
     void setCurrentRow(int row);
     void moveFirst();
-    // Deletes the current row from its table, then makes the first row current
-    // (none when the table is left empty).
-    bool deleteCurrent(db::Error *error);
+    // Deletes the current row from its table, only while it still holds what
+    // the fields given show (else the error is RowChanged and nothing is
+    // deleted), then makes the first row current (none when the table is left
+    // empty).
+    bool deleteCurrent(db::Error *error, const QStringList &unchangedFields = {});
     QString value(int row, const QString &field) const;
     QString currentValue(const QString &field) const;
     QStringList fieldNames() const;

@@ -137,12 +137,23 @@ void StudyListWindow::deleteClicked()
         m_grid->setFocus();
         return;
     }
+    // Only the study the list shows is deleted: another copy of the program
+    // may have deleted it and stored another in its place meanwhile.
+    QStringList shown;
+    for (const GridColumn &column : m_design.gridColumns)
+        shown << column.field;
     db::Error error;
-    if (!m_data->deleteCurrent(&error)) {
-        msgBox(QStringLiteral("L'étude n'a pas pu être supprimée de la base « %1 ».").arg(m_design.database),
-               MsgWarning, QStringLiteral("ERREUR"));
+    if (m_data->deleteCurrent(&error, shown))
+        return;
+    if (error.code == db::RowChanged) {
+        msgBox(QStringLiteral("L'étude sélectionnée a été supprimée ou modifiée entre-temps par un autre programme : "
+                              "elle n'a pas été supprimée. La liste montre maintenant les études enregistrées."),
+               MsgWarning, QStringLiteral("Suppression de l'étude"));
+        m_data->refresh(&error);
         return;
     }
+    msgBox(QStringLiteral("L'étude n'a pas pu être supprimée de la base « %1 ».").arg(m_design.database), MsgWarning,
+           QStringLiteral("ERREUR"));
 }
 
 } // namespace orv

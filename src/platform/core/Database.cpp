@@ -717,7 +717,7 @@ void Recordset::cancelUpdate()
         d->adding = false;
 }
 
-bool Recordset::deleteCurrent(Error *error)
+bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
 {
     clear(error);
     if (!d || !d->writable(error))
@@ -725,13 +725,31 @@ bool Recordset::deleteCurrent(Error *error)
     if (!d->hasCurrent())
         return fail(error, NoCurrentRecord, QStringLiteral("Aucune ligne n'est sélectionnée."));
     qint64 rowid = 0;
-    if (!d->row(d->pos, &rowid, nullptr))
+    const QVariant *cells = nullptr;
+    if (!d->row(d->pos, &rowid, &cells))
         return fail(error, NoCurrentRecord, QStringLiteral("La ligne sélectionnée ne peut pas être lue."));
+    // The row id alone is not enough: SQLite gives a freed row id to the
+    // next row stored, so the row must still hold what was read from it.
+    QString sql = QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoted(d->table));
+    QVariantList read{rowid};
+    for (const QString &field : unchangedFields) {
+        const int index = fieldIndex(field);
+        if (index < 0)
+            return fail(error, MissingField,
+                        QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(field, d->table));
+        sql += QStringLiteral(" AND %1 IS ?").arg(quoted(d->fields.at(index)));
+        read << cells[index];
+    }
     QSqlQuery query(d->connection->handle());
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoted(d->table)));
-    query.addBindValue(rowid);
+    query.prepare(sql);
+    for (const QVariant &value : read)
+        query.addBindValue(value);
     if (!query.exec())
         return failFromSql(error, query.lastError());
+    if (query.numRowsAffected() < 1)
+        return fail(error, RowChanged,
+                    QStringLiteral("La ligne a été supprimée ou modifiée entre-temps dans la table « %1 ».")
+                        .arg(d->table));
     d->reread();
     d->onDeleted = true;
     d->notify(Change::Rows);

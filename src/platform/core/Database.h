@@ -22,6 +22,7 @@ enum ErrorCode {
     MissingField = 3265,   // no such column in the table
     MissingIndex = 3015,   // no such index on the table
     NoCurrentRecord = 3021,
+    RowChanged = 3197,     // the row was deleted or changed by another program since it was read
     NotEditing = 3020,     // a field set or an update with no row started
     ObjectClosed = 3420,   // the database or the record set is closed
     OtherError = 3000
@@ -145,9 +146,13 @@ public:
     void setValue(const QString &field, const QVariant &value, Error *error);
     bool update(Error *error);
     void cancelUpdate();
-    // Deletes the current row from the table. There is then no current row
-    // until a move; moveNext() goes to the row that followed it.
-    bool deleteCurrent(Error *error);
+    // Deletes the current row from the table, only while it still holds, in
+    // each of the fields given, what was read from it; when no such row is
+    // left (another program deleted or changed it, and may have stored
+    // another row under the same row id), nothing is deleted and the error is
+    // RowChanged. There is then no current row until a move; moveNext() goes
+    // to the row that followed it.
+    bool deleteCurrent(Error *error, const QStringList &unchangedFields = {});
 
     // Told after every change of the current row or of the rows.
     enum class Change { CurrentRow, Rows };
