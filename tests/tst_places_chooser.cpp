@@ -101,6 +101,8 @@ void PlaceChooserTest::activationShowsRememberedTable_data()
     QTest::newRow("remembered user table, empty") << "Utilisateur" << "0" << "Utilisateur" << "";
     QTest::newRow("table gone: France without a word") << "Atlantide" << "0" << "France" << "Bordeaux";
     QTest::newRow("nine blanks: France") << "         " << "0" << "France" << "Bordeaux";
+    QTest::newRow("the engine's schema table: France") << "sqlite_master" << "0" << "France" << "Bordeaux";
+    QTest::newRow("the schema table in capitals: France") << "SQLITE_MASTER" << "0" << "France" << "Bordeaux";
     QTest::newRow("back from the states: France") << "Belgique" << "1" << "France" << "Bordeaux";
 }
 
@@ -225,6 +227,7 @@ void PlaceChooserTest::remembereUsaOpensStateChooser_data()
     QTest::newRow("remembered state") << "New York" << "New York" << "Buffalo";
     QTest::newRow("no state yet: Alabama") << "" << "Alabama" << "Birmingham";
     QTest::newRow("state gone: Alabama") << "Atlantis" << "Alabama" << "Birmingham";
+    QTest::newRow("the engine's schema table: Alabama") << "sqlite_master" << "Alabama" << "Birmingham";
 }
 
 void PlaceChooserTest::remembereUsaOpensStateChooser()
