@@ -175,36 +175,56 @@ void AlbamStoreTest::emptiedNameIsStoredAsEmptyTextAndRefusedTwice()
 
 void AlbamStoreTest::failedSaveIsReportedAndStoresNothing_data()
 {
-    QTest::addColumn<bool>("withDatabase");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
+    const QString notSaved = " L'étude n'a pas été enregistrée.";
     QTest::newRow("no database file")
-        << false
-        << "La base des études « mirasol.mdb » est introuvable dans le dossier courant. L'étude n'a pas été enregistrée.";
-    QTest::newRow("no study table")
-        << true << "La base « mirasol.mdb » ne contient pas la table des études. L'étude n'a pas été enregistrée.";
+        << "missing" << "La base des études « mirasol.mdb » est introuvable dans le dossier courant." + notSaved;
+    QTest::newRow("no study table") << "no table" << "La base « mirasol.mdb » ne contient pas la table des études." + notSaved;
+    QTest::newRow("read-only file") << "read-only"
+                                    << "Le fichier « mirasol.mdb » est en lecture seule : rien ne peut y être "
+                                       "enregistré (attempt to write a readonly database)." + notSaved;
+    QTest::newRow("file locked by another program")
+        << "locked"
+        << "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+           "programme, puis recommencez (database is locked)." + notSaved;
+    QTest::newRow("damaged file") << "damaged"
+                                  << "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données "
+                                     "(database disk image is malformed)." + notSaved;
 }
 
 void AlbamStoreTest::failedSaveIsReportedAndStoresNothing()
 {
-    QFETCH(bool, withDatabase);
+    QFETCH(QString, fault);
     QFETCH(QString, message);
     Sandbox sandbox;
-    if (withDatabase) {
+    const QString path = sandbox.file("mirasol.mdb");
+    if (fault != "missing")
         QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    if (fault == "no table")
         dropStudyTable();
-    }
     AlbamStudyWindow *w = openAlbamWindow(sandbox);
     computeStudy(w, {"DURAND", "Léa", "07", "03", "1985"});
     const QString letters = orv::test::letters(w, "txtorv");
+    if (fault == "read-only")
+        QVERIFY(makeReadOnly(path));
+    if (fault == "damaged")
+        QVERIFY(damage(path));
+    std::unique_ptr<FileLock> lock(fault == "locked" ? new FileLock(path) : nullptr);
+    QVERIFY(!lock || lock->held());
     trigger(w, "fmnusave");
 
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].text, message);
     QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("ERREUR"));
     QVERIFY(!sandbox.ended);
     QCOMPARE(text(w, "txtnom"), QString("DURAND"));
     QCOMPARE(orv::test::letters(w, "txtorv"), letters);
-    QCOMPARE(QFile::exists(sandbox.file("mirasol.mdb")), withDatabase);
+    QCOMPARE(QFile::exists(path), fault != "missing");
+    lock.reset();
+    if (fault == "read-only" || fault == "locked")
+        QCOMPARE(sqlValue(path, "SELECT count(*) FROM \"études\"").toInt(), 0);
 }
 
 void AlbamStoreTest::reopenWritesDatesBeforeNumbers()
@@ -413,26 +433,37 @@ void AlbamStoreTest::emptyListDoesNoHarm()
 
 void AlbamStoreTest::listWithoutDatabaseIsReported_data()
 {
-    QTest::addColumn<bool>("withDatabase");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("no database file") << false << "la base « mirasol.mdb » n'a pas pu être ouverte";
-    QTest::newRow("no study table") << true << "la base « mirasol.mdb » ne contient pas la table des études";
+    QTest::newRow("no database file") << "missing" << "Le fichier « mirasol.mdb » est introuvable.";
+    QTest::newRow("no study table") << "no table" << "La base « mirasol.mdb » ne contient pas la table des études.";
+    QTest::newRow("damaged file") << "damaged"
+                                  << "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données "
+                                     "(database disk image is malformed).";
+    QTest::newRow("file locked by another program")
+        << "locked"
+        << "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+           "programme, puis recommencez (database is locked).";
 }
 
 void AlbamStoreTest::listWithoutDatabaseIsReported()
 {
-    QFETCH(bool, withDatabase);
+    QFETCH(QString, fault);
     QFETCH(QString, cause);
     Sandbox sandbox;
-    if (withDatabase) {
+    if (fault != "missing")
         QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    if (fault == "no table")
         dropStudyTable();
-    }
+    if (fault == "damaged")
+        QVERIFY(damage(sandbox.file("mirasol.mdb")));
+    std::unique_ptr<FileLock> lock(fault == "locked" ? new FileLock(sandbox.file("mirasol.mdb")) : nullptr);
     AlbamStudyWindow *w = openAlbamWindow(sandbox, false);
+    lock.reset();
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].text,
-             "La liste des études ne peut pas être lue : " + cause
-                 + ". Vous pouvez continuer l'étude, mais les études enregistrées ne seront pas affichées.");
+             "La liste des études ne peut pas être lue. " + cause
+                 + " Vous pouvez continuer l'étude, mais les études enregistrées ne seront pas affichées.");
     QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
 
     // The study window works on.

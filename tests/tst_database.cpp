@@ -8,6 +8,7 @@
 #include <QtTest>
 
 using namespace orv;
+using orv::test::FileLock;
 using orv::test::makeSqlFile;
 using orv::test::sqlValue;
 
@@ -46,6 +47,8 @@ class DatabaseTest : public QObject {
 private slots:
     void openingRefusesWhatIsNoDatabase_data();
     void openingRefusesWhatIsNoDatabase();
+    void fileFailuresAreToldInFrench_data();
+    void fileFailuresAreToldInFrench();
     void namesMatchWithoutRegardToCase_data();
     void namesMatchWithoutRegardToCase();
     void foreignTableNamesAreRefused_data();
@@ -97,6 +100,74 @@ void DatabaseTest::openingRefusesWhatIsNoDatabase()
         QVERIFY(!QFileInfo::exists(sandbox.file(QStringLiteral("absent.mdb"))));
     else
         QCOMPARE(QFileInfo(sandbox.file(name)).size(), contents.size());
+}
+
+void DatabaseTest::fileFailuresAreToldInFrench_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("afterOpening"); // the fault comes once the file is open, before a save
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString file = QStringLiteral("Le fichier « villes.mdb » ");
+    QTest::newRow("missing") << "missing" << false << int(db::FileNotFound) << file + "est introuvable.";
+    QTest::newRow("not a database") << "text" << false << int(db::NotADatabase)
+                                    << file + "est endommagé ou n'est pas une base de données (file is not a database).";
+    QTest::newRow("damaged") << "damaged" << false << int(db::NotADatabase)
+                             << file + "est endommagé ou n'est pas une base de données "
+                                       "(database disk image is malformed).";
+    QTest::newRow("locked") << "locked" << false << int(db::FileInUse)
+                            << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+                                      "programme, puis recommencez (database is locked).";
+    QTest::newRow("read-only, on saving") << "read-only" << false << int(db::ReadOnly)
+                                          << file + "est en lecture seule : rien ne peut y être enregistré "
+                                                    "(attempt to write a readonly database).";
+    QTest::newRow("locked after opening, on saving")
+        << "locked" << true << int(db::FileInUse)
+        << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce programme, puis "
+                  "recommencez (database is locked).";
+}
+
+// The user is told what is wrong with the file, in French, the engine's
+// words after it; the file is left as it was.
+void DatabaseTest::fileFailuresAreToldInFrench()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, afterOpening);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    if (fault == QLatin1String("text")) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("ville;nombre\nParis;12\n");
+    } else if (fault != QLatin1String("missing")) {
+        QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
+    }
+    if (fault == QLatin1String("damaged"))
+        QVERIFY(test::damage(path));
+    if (fault == QLatin1String("read-only"))
+        QVERIFY(test::makeReadOnly(path));
+
+    db::Error error;
+    std::unique_ptr<FileLock> lock;
+    if (fault == QLatin1String("locked") && !afterOpening)
+        lock = std::make_unique<FileLock>(path);
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    if (fault == QLatin1String("locked") && afterOpening)
+        lock = std::make_unique<FileLock>(path);
+    QVERIFY(!lock || lock->held());
+    if (database.isOpen())
+        database.insertRow(QStringLiteral("France"), {QStringLiteral("ville"), QStringLiteral("nombre")},
+                           {QStringLiteral("Nantes"), QStringLiteral("44")}, &error);
+    QCOMPARE(error.code, code);
+    QCOMPARE(error.message, message);
+    QCOMPARE(db::fileFailureText(code, QStringLiteral("villes.mdb"), error.message.section('(', 1).chopped(2)),
+             message);
+    database.close();
+    lock.reset();
+    if (fault == QLatin1String("locked") || fault == QLatin1String("read-only"))
+        QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
 }
 
 void DatabaseTest::namesMatchWithoutRegardToCase_data()

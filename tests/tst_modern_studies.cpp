@@ -338,6 +338,35 @@ private slots:
         QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4666"));
         QVERIFY(!Forms::hasEnded());
     }
+
+    void aSaveIntoAFileThatCannotTakeItSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only") << "read-only"
+                                   << "Le fichier « mirasol3.mdb » est en lecture seule : rien ne peut y être "
+                                      "enregistré (attempt to write a readonly database).";
+        QTest::newRow("damaged") << "damaged"
+                                 << "Le fichier « mirasol3.mdb » est endommagé ou n'est pas une base de données "
+                                    "(database disk image is malformed).";
+    }
+    void aSaveIntoAFileThatCannotTakeItSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
+        Sandbox sandbox;
+        QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
+        const QString path = sandbox.file(QStringLiteral("mirasol3.mdb"));
+        QVERIFY(fault == QLatin1String("read-only") ? makeReadOnly(path) : damage(path));
+        sandbox.dialogs.clear();
+        save(w);
+        QCOMPARE(dialogRecord(sandbox.dialogs),
+                 QStringList({box(48, QStringLiteral("ENREGISTREMENT"), "L'étude n'a pas été enregistrée. " + cause)}));
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4666"));
+        QVERIFY(!Forms::hasEnded());
+    }
 };
 
 QTEST_MAIN(ModernStudiesTest)

@@ -4,6 +4,7 @@
 
 #include "tst_places_world.h"
 
+#include "SqlFixture.h"
 #include "places/core/PlaceStore.h"
 
 #include <QGroupBox>
@@ -45,6 +46,7 @@ private slots:
     void saveRefusals_data();
     void saveRefusals();
     void saveFailureIsReported();
+    void readOnlyPlaceDatabaseIsToldOnSaving();
     void missingPlaceDatabaseIsReportedWhenAskedFor();
     void unreadableTableFallsBackToFranceAndSaysSo();
     void missingFranceIsReported();
@@ -530,6 +532,27 @@ void PlaceChooserTest::saveFailureIsReported()
     QVERIFY(!Forms::hasEnded());
 }
 
+// A place database that SQLite may read but not write: the save says so.
+void PlaceChooserTest::readOnlyPlaceDatabaseIsToldOnSaving()
+{
+    PlaceWorld world;
+    PlaceChooser *chooser = world.showCountries();
+    click(chooser, QStringLiteral("Command2"));
+    box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
+    box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("17"));
+    QVERIFY(makeReadOnly(world.sandbox.file(QStringLiteral("villes.mdb"))));
+    world.sandbox.dialogs.clear();
+    world.sandbox.dialogs.queueAnswer(AnswerYes);
+    click(chooser, QStringLiteral("Command7"));
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text, QStringLiteral("Le lieu n'a pas pu être enregistré dans la liste « France ».\n\n"
+                                           "Le fichier « villes.mdb » est en lecture seule : rien ne peut y être "
+                                           "enregistré (attempt to write a readonly database)."));
+    QCOMPARE(boxes[1].title, Erreur);
+    QCOMPARE(boxes[1].style, int(MsgWarning));
+}
+
 void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()
 {
     PlaceWorld world(false);
@@ -540,8 +563,9 @@ void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()
     settle();
     const auto boxes = world.sandbox.dialogs.boxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Le fichier des lieux « villes.mdb » est introuvable")),
-             qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].text, QStringLiteral("Le fichier des lieux « villes.mdb » ne peut pas être ouvert : aucun lieu "
+                                           "ne peut être choisi pour le moment.\n\n"
+                                           "Le fichier « villes.mdb » est introuvable."));
     QCOMPARE(boxes[0].title, Erreur);
     QVERIFY(!chooser->isVisible());
     QCOMPARE(Forms::active(), world.study());

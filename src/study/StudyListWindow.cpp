@@ -86,11 +86,11 @@ void StudyListWindow::loadStep()
     if (!m_data->refresh(&error)) {
         // The list stays usable and empty; the study window goes on without it.
         const QString cause = error.code == db::MissingTable
-                                  ? QStringLiteral("la base « %1 » ne contient pas la table des études")
-                                  : QStringLiteral("la base « %1 » n'a pas pu être ouverte");
-        msgBox(QStringLiteral("La liste des études ne peut pas être lue : %1. Vous pouvez continuer l'étude, "
+            ? QStringLiteral("La base « %1 » ne contient pas la table des études.").arg(m_design.database)
+            : error.message;
+        msgBox(QStringLiteral("La liste des études ne peut pas être lue. %1 Vous pouvez continuer l'étude, "
                               "mais les études enregistrées ne seront pas affichées.")
-                   .arg(cause.arg(m_design.database)),
+                   .arg(cause),
                MsgWarning, QStringLiteral("ERREUR"));
     }
 }

@@ -55,24 +55,54 @@ void clear(Error *error)
         *error = Error{};
 }
 
-// The engine's refusal, under the number the windows know it by. SQLite
-// reports every constraint with one code, so the message tells them apart.
-bool failFromSql(Error *error, const QSqlError &sqlError)
+// The engine's refusal, under the number the windows know it by. Failures of
+// the file are known by SQLite's result code; SQLite reports every constraint
+// with one code, so the message tells them apart.
+bool failFromSql(Error *error, const QSqlError &sqlError, const QString &fileName)
 {
     const QString text = sqlError.databaseText().isEmpty() ? sqlError.text() : sqlError.databaseText();
     int code = OtherError;
-    if (text.contains(QLatin1String("UNIQUE constraint failed"))
-        || text.contains(QLatin1String("PRIMARY KEY constraint failed")))
-        code = DuplicateKey;
-    else if (text.contains(QLatin1String("NOT NULL constraint failed")))
-        code = EmptyRequired;
-    else if (text.contains(QLatin1String("CHECK constraint failed")) && text.contains(QLatin1String("''")))
-        code = EmptyRequired; // a check against the empty text: the field is required
-    else if (text.contains(QLatin1String("no such table")))
-        code = MissingTable;
-    else if (text.contains(QLatin1String("no such column")) || text.contains(QLatin1String("has no column named")))
-        code = MissingField;
-    return fail(error, code, text);
+    switch (sqlError.nativeErrorCode().toInt()) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        code = FileInUse;
+        break;
+    case 8:  // SQLITE_READONLY
+        code = ReadOnly;
+        break;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        code = NotADatabase;
+        break;
+    case 14: // SQLITE_CANTOPEN
+        code = QFileInfo::exists(QDir::current().absoluteFilePath(fileName)) ? AccessDenied : FileNotFound;
+        break;
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        code = AccessDenied;
+        break;
+    case 13: // SQLITE_FULL
+        code = DiskFull;
+        break;
+    case 10: // SQLITE_IOERR
+        code = DiskError;
+        break;
+    default:
+        if (text.contains(QLatin1String("UNIQUE constraint failed"))
+            || text.contains(QLatin1String("PRIMARY KEY constraint failed")))
+            code = DuplicateKey;
+        else if (text.contains(QLatin1String("NOT NULL constraint failed")))
+            code = EmptyRequired;
+        else if (text.contains(QLatin1String("CHECK constraint failed")) && text.contains(QLatin1String("''")))
+            code = EmptyRequired; // a check against the empty text: the field is required
+        else if (text.contains(QLatin1String("no such table")))
+            code = MissingTable;
+        else if (text.contains(QLatin1String("no such column")) || text.contains(QLatin1String("has no column named")))
+            code = MissingField;
+        break;
+    }
+    const QString fileText = fileFailureText(code, fileName, text);
+    return fail(error, code, fileText.isEmpty() ? text : fileText);
 }
 
 bool isNumber(const QVariant &v)
@@ -120,8 +150,8 @@ QStringList namesFrom(QSqlQuery &query)
 // Stores one row through one prepared INSERT; the columns are the table's own
 // names. A single statement is a transaction of its own in SQLite: either the
 // whole row is stored or nothing is.
-bool insertInto(const QSqlDatabase &db, const QString &table, const QStringList &columns, const QVariantList &values,
-                Error *error)
+bool insertInto(const Connection &connection, const QString &table, const QStringList &columns,
+                const QVariantList &values, Error *error)
 {
     QStringList names;
     QStringList marks;
@@ -133,17 +163,57 @@ bool insertInto(const QSqlDatabase &db, const QString &table, const QStringList 
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    QSqlQuery query(db);
+    QSqlQuery query(connection.handle());
     if (!query.prepare(sql))
-        return failFromSql(error, query.lastError());
+        return failFromSql(error, query.lastError(), connection.fileName);
     for (const QVariant &value : values)
         query.addBindValue(storedValue(value));
     if (!query.exec())
-        return failFromSql(error, query.lastError());
+        return failFromSql(error, query.lastError(), connection.fileName);
     return true;
 }
 
 } // namespace
+
+QString fileFailureText(int code, const QString &fileName, const QString &engineText)
+{
+    QString cause;
+    switch (code) {
+    case FileNotFound:
+        cause = QStringLiteral("Le fichier « %1 » est introuvable");
+        break;
+    case FileInUse:
+        cause = QStringLiteral("Le fichier « %1 » est utilisé par un autre programme, qui le tient verrouillé : "
+                               "fermez ce programme, puis recommencez");
+        break;
+    case ReadOnly:
+        cause = QStringLiteral("Le fichier « %1 » est en lecture seule : rien ne peut y être enregistré");
+        break;
+    case NotADatabase:
+        cause = QStringLiteral("Le fichier « %1 » est endommagé ou n'est pas une base de données");
+        break;
+    case AccessDenied:
+        cause = QStringLiteral("Le fichier « %1 » ne peut pas être ouvert : l'accès en est refusé");
+        break;
+    case DiskFull:
+        cause = QStringLiteral("Le disque où se trouve le fichier « %1 » est plein");
+        break;
+    case DiskError:
+        cause = QStringLiteral("Le fichier « %1 » n'a pas pu être lu ou écrit sur le disque");
+        break;
+    default:
+        return QString();
+    }
+    cause = cause.arg(fileName);
+    if (!engineText.isEmpty())
+        cause += QStringLiteral(" (%1)").arg(engineText);
+    return cause + QLatin1Char('.');
+}
+
+bool isFileFailure(int code)
+{
+    return !fileFailureText(code, QString()).isEmpty();
+}
 
 bool sameName(const QString &a, const QString &b)
 {
@@ -181,7 +251,7 @@ Database Database::open(const QString &fileName, Error *error)
     const QString path = QDir::current().absoluteFilePath(fileName);
     const QFileInfo info(path);
     if (fileName.isEmpty() || !info.isFile()) {
-        fail(error, FileNotFound, QStringLiteral("Le fichier « %1 » est introuvable.").arg(fileName));
+        fail(error, FileNotFound, fileFailureText(FileNotFound, fileName));
         return result;
     }
 
@@ -208,9 +278,12 @@ Database Database::open(const QString &fileName, Error *error)
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connection->name);
-        fail(error, NotADatabase,
-             QStringLiteral("Le fichier « %1 » n'est pas une base de données lisible (%2).")
-                 .arg(fileName, openError.text()));
+        Error why;
+        failFromSql(&why, openError, fileName);
+        // Whatever else keeps the file from opening, it cannot be read as a database.
+        if (fileFailureText(why.code, fileName).isEmpty())
+            fail(&why, NotADatabase, fileFailureText(NotADatabase, fileName, openError.text()));
+        fail(error, why.code, why.message);
         return result;
     }
     connection->open = true;
@@ -276,14 +349,24 @@ bool Database::insertRow(const QString &table, const QStringList &columns, const
         return fail(error, ObjectClosed, QStringLiteral("La base de données n'est pas ouverte."));
     if (columns.size() != values.size())
         return fail(error, OtherError, QStringLiteral("Les colonnes et les valeurs ne vont pas par paires."));
-    const QString own = resolveTable(table);
-    if (own.isEmpty())
+    // The table and its columns by the database's own names. A file that
+    // fails here is told as it is, not as a table or a column it lacks.
+    QSqlQuery tables(d->db);
+    tables.setForwardOnly(true);
+    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return failFromSql(error, tables.lastError(), fileName());
+    const QStringList tableNames = namesFrom(tables);
+    const auto named = std::find_if(tableNames.cbegin(), tableNames.cend(),
+                                    [&table](const QString &name) { return sameName(name, table); });
+    if (named == tableNames.cend())
         return fail(error, MissingTable,
                     QStringLiteral("La table « %1 » est introuvable dans « %2 ».").arg(table, fileName()));
+    const QString own = *named;
     QSqlQuery info(d->db);
     info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
     info.addBindValue(own);
-    info.exec();
+    if (!info.exec())
+        return failFromSql(error, info.lastError(), fileName());
     const QStringList tableColumns = namesFrom(info);
     QStringList ownColumns;
     for (const QString &column : columns) {
@@ -294,7 +377,7 @@ bool Database::insertRow(const QString &table, const QStringList &columns, const
                         QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(column, own));
         ownColumns << *match;
     }
-    return insertInto(d->db, own, ownColumns, values, error);
+    return insertInto(*d->connection, own, ownColumns, values, error);
 }
 
 // --------------------------------------------------------------- Recordset
@@ -484,7 +567,7 @@ struct Recordset::Impl {
         QSqlQuery query(connection->handle());
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("SELECT _rowid_, * FROM %1 LIMIT 0").arg(quoted(table))))
-            return failFromSql(error, query.lastError());
+            return failFromSql(error, query.lastError(), connection->fileName);
         setFields(query.record(), 1);
         query.finish();
         open = true;
@@ -703,7 +786,7 @@ bool Recordset::update(Error *error)
         }
     }
     // A refused row stays started, so that the caller may try the update again.
-    if (!insertInto(d->connection->handle(), d->table, columns, values, error))
+    if (!insertInto(*d->connection, d->table, columns, values, error))
         return false;
     d->adding = false;
     d->reread();
@@ -745,7 +828,7 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
     for (const QVariant &value : read)
         query.addBindValue(value);
     if (!query.exec())
-        return failFromSql(error, query.lastError());
+        return failFromSql(error, query.lastError(), d->connection->fileName);
     if (query.numRowsAffected() < 1)
         return fail(error, RowChanged,
                     QStringLiteral("La ligne a été supprimée ou modifiée entre-temps dans la table « %1 ».")

@@ -14,8 +14,15 @@ namespace orv::db {
 // The refusals the windows tell apart, with the engine numbers they are known by.
 enum ErrorCode {
     NoError = 0,
+    // What is wrong with the file itself (see fileFailureText).
     FileNotFound = 3024,   // the database file does not exist
-    NotADatabase = 3343,   // the file is not a database this program can read
+    FileInUse = 3045,      // another program holds the file locked
+    ReadOnly = 3027,       // the file cannot be written
+    NotADatabase = 3343,   // the file is damaged or is not a database
+    AccessDenied = 3051,   // the file may not be opened
+    DiskFull = 3026,       // no room left on the file's disk
+    DiskError = 3043,      // the file could not be read or written
+    // What the database refused.
     DuplicateKey = 3022,   // a unique key refused the row
     EmptyRequired = 3315,  // a required field left empty
     MissingTable = 3078,   // no such table in the database
@@ -28,11 +35,23 @@ enum ErrorCode {
     OtherError = 3000
 };
 
+// A failure: its code and, for the user, its message (for a failure of the
+// file itself, the text of fileFailureText).
 struct Error {
     int code = NoError;
     QString message;
     explicit operator bool() const { return code != NoError; }
 };
+
+// What is wrong with a database file, told in French in one sentence that
+// names the file: it is used by another program (busy or locked), is
+// read-only, is damaged or is not a database, cannot be found, may not be
+// opened, or its disk is full or failing. The engine's own words, when it
+// gave any, follow in brackets. Empty for a code that is not about the file
+// (a refused row, a missing table).
+QString fileFailureText(int code, const QString &fileName, const QString &engineText = QString());
+// Whether the code tells what is wrong with the file itself.
+bool isFileFailure(int code);
 
 // Attribute bits of a table definition that belongs to the engine itself.
 constexpr quint32 SystemObject = 0x80000002u;
