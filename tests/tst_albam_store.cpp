@@ -66,6 +66,16 @@ void saveStudy(Sandbox &sandbox, const StudyEntry &e)
     settle();
     sandbox.dialogs.clear();
 }
+// DURAND and MARTIN saved, then the study window opened again and its list shown.
+AlbamStudyList *showListOfTwo(Sandbox &sandbox, AlbamStudyWindow **window)
+{
+    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
+    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    *window = w;
+    click(w, "Command4");
+    return Forms::find<AlbamStudyList>();
+}
 } // namespace
 
 class AlbamStoreTest : public QObject {
@@ -271,12 +281,8 @@ void AlbamStoreTest::cancelKeepsTheStudyWindow()
 {
     Sandbox sandbox;
     QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
-    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
-    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
-
-    AlbamStudyWindow *w = openAlbamWindow(sandbox);
-    click(w, "Command4");
-    auto *list = Forms::find<AlbamStudyList>();
+    AlbamStudyWindow *w = nullptr;
+    AlbamStudyList *list = showListOfTwo(sandbox, &w);
     list->data()->setCurrentRow(1);
     click(list, "Command2");
     QVERIFY(!list->isVisible());
@@ -289,12 +295,8 @@ void AlbamStoreTest::enterPressesFocusedButtonElseOk()
 {
     Sandbox sandbox;
     QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
-    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
-    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
-
-    AlbamStudyWindow *w = openAlbamWindow(sandbox);
-    click(w, "Command4");
-    auto *list = Forms::find<AlbamStudyList>();
+    AlbamStudyWindow *w = nullptr;
+    AlbamStudyList *list = showListOfTwo(sandbox, &w);
     QCOMPARE(list->focusWidget(), static_cast<QWidget *>(button(list, "Command1")));
     list->data()->setCurrentRow(1);
 
@@ -372,11 +374,8 @@ void AlbamStoreTest::deleteSparesAStudyStoredInTheDeletedOnesPlace()
 {
     Sandbox sandbox;
     QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
-    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
-    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
-    AlbamStudyWindow *w = openAlbamWindow(sandbox);
-    click(w, "Command4");
-    auto *list = Forms::find<AlbamStudyList>();
+    AlbamStudyWindow *w = nullptr;
+    AlbamStudyList *list = showListOfTwo(sandbox, &w);
     list->data()->setCurrentRow(1);
     QCOMPARE(text(list, "txtnom"), QString("MARTIN"));
 

@@ -39,6 +39,25 @@ void addStudy(db::Recordset &studies, const QString &name, const QString &firstN
 
 const QStringList kStudyFiles = {QStringLiteral("mirasol.mdb"), QStringLiteral("mirasol3.mdb")};
 
+// "villes.mdb" made from kPlaceFixture in a sandbox of its own, opened, with
+// one of its tables open.
+struct OpenPlaces {
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    const QString made = makeSqlFile(path, kPlaceFixture);
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    db::Recordset rows;
+
+    explicit OpenPlaces(const QString &table = QStringLiteral("France"))
+        : rows(database.openTable(table, &error))
+    {
+        if (!made.isEmpty() || !rows.isOpen())
+            qFatal("no place fixture: %s %s", qPrintable(made), qPrintable(error.message));
+    }
+    int stored() const { return sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(); }
+};
+
 } // namespace
 
 class DatabaseTest : public QObject {
@@ -309,13 +328,9 @@ void DatabaseTest::refusedRowsAreToldApart()
     QFETCH(QVariantMap, values);
     QFETCH(int, setCode);
     QFETCH(int, updateCode);
-    test::Sandbox sandbox;
-    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
-    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
-
-    db::Error error;
-    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-    db::Recordset rows = database.openTable(table, &error);
+    OpenPlaces places(table);
+    db::Recordset &rows = places.rows;
+    db::Error &error = places.error;
     const int before = rows.recordCount();
     rows.addNew();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -326,8 +341,8 @@ void DatabaseTest::refusedRowsAreToldApart()
     QVERIFY(!error.message.isEmpty());
     QCOMPARE(rows.recordCount(), before);
     QCOMPARE(rows.position(), 0);
-    database.close();
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
+    places.database.close();
+    QCOMPARE(places.stored(), 3);
 }
 
 void DatabaseTest::seekFindsTheRowOfAKey()
@@ -368,20 +383,16 @@ void DatabaseTest::seekFindsTheRowOfAKey()
 
 void DatabaseTest::deletingTheCurrentRowAndTheLastRow()
 {
-    test::Sandbox sandbox;
-    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
-    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
-
-    db::Error error;
-    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-    db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
+    OpenPlaces places;
+    db::Recordset &rows = places.rows;
+    db::Error &error = places.error;
     rows.moveTo(1);
     QVERIFY(rows.deleteCurrent(&error));
     QCOMPARE(rows.position(), -1);
     QCOMPARE(rows.value(QStringLiteral("ville")), QString());
     rows.moveNext();
     QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Brest"));
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France WHERE ville = 'Lyon'")).toInt(), 0);
+    QCOMPARE(sqlValue(places.path, QStringLiteral("SELECT count(*) FROM France WHERE ville = 'Lyon'")).toInt(), 0);
 
     while (rows.recordCount() > 0) {
         rows.moveFirst();
@@ -392,7 +403,7 @@ void DatabaseTest::deletingTheCurrentRowAndTheLastRow()
     QCOMPARE(rows.position(), -1);
     QVERIFY(!rows.deleteCurrent(&error));
     QCOMPARE(error.code, int(db::NoCurrentRecord));
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 0);
+    QCOMPARE(places.stored(), 0);
 }
 
 void DatabaseTest::deletingOnlyARowThatIsAsItWasRead_data()
@@ -420,21 +431,16 @@ void DatabaseTest::deletingOnlyARowThatIsAsItWasRead()
     QFETCH(QStringList, fields);
     QFETCH(int, code);
     QFETCH(QString, left);
-    test::Sandbox sandbox;
-    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
-    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
-    db::Error error;
-    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-    db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
-    rows.moveTo(1);
-    QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Lyon"));
+    OpenPlaces places;
+    places.rows.moveTo(1);
+    QCOMPARE(places.rows.value(QStringLiteral("ville")), QStringLiteral("Lyon"));
     if (!outside.isEmpty())
-        QCOMPARE(makeSqlFile(path, outside), QString());
+        QCOMPARE(makeSqlFile(places.path, outside), QString());
 
-    QCOMPARE(rows.deleteCurrent(&error, fields), code == db::NoError);
-    QCOMPARE(error.code, code);
-    database.close();
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT group_concat(ville) FROM (SELECT ville FROM France ORDER BY rowid)"))
+    QCOMPARE(places.rows.deleteCurrent(&places.error, fields), code == db::NoError);
+    QCOMPARE(places.error.code, code);
+    places.database.close();
+    QCOMPARE(sqlValue(places.path, QStringLiteral("SELECT group_concat(ville) FROM (SELECT ville FROM France ORDER BY rowid)"))
                  .toString(),
              left);
 }
@@ -493,19 +499,14 @@ void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
 
 void DatabaseTest::aClosedDatabaseKeepsItsRowsButWritesNothing()
 {
-    test::Sandbox sandbox;
-    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
-    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
-    db::Error error;
-    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-    db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
-    database.close();
+    OpenPlaces places;
+    places.database.close();
 
-    QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Paris"));
-    QVERIFY(!rows.deleteCurrent(&error));
-    QCOMPARE(error.code, int(db::ObjectClosed));
-    QVERIFY(database.tableDefs().isEmpty());
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
+    QCOMPARE(places.rows.value(QStringLiteral("ville")), QStringLiteral("Paris"));
+    QVERIFY(!places.rows.deleteCurrent(&places.error));
+    QCOMPARE(places.error.code, int(db::ObjectClosed));
+    QVERIFY(places.database.tableDefs().isEmpty());
+    QCOMPARE(places.stored(), 3);
 }
 
 void DatabaseTest::setupNeverOverwritesAStudyDatabase()

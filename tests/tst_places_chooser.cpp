@@ -45,8 +45,8 @@ private slots:
     void saveAnswers();
     void saveRefusals_data();
     void saveRefusals();
+    void saveFailureIsReported_data();
     void saveFailureIsReported();
-    void readOnlyPlaceDatabaseIsToldOnSaving();
     void missingPlaceDatabaseIsReportedWhenAskedFor();
     void unreadableTableFallsBackToFranceAndSaysSo();
     void missingFranceIsReported();
@@ -512,45 +512,37 @@ void PlaceChooserTest::saveRefusals()
     QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
 }
 
+void PlaceChooserTest::saveFailureIsReported_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("file gone") << "missing" << "Le fichier « villes.mdb » est introuvable.";
+    QTest::newRow("read-only file") << "read-only"
+                                    << "Le fichier « villes.mdb » est en lecture seule : rien ne peut y être "
+                                       "enregistré (attempt to write a readonly database).";
+}
+
+// The save tells why the place database took nothing.
 void PlaceChooserTest::saveFailureIsReported()
 {
+    QFETCH(QString, fault);
+    QFETCH(QString, cause);
     PlaceWorld world;
     PlaceChooser *chooser = world.showCountries();
     click(chooser, QStringLiteral("Command2"));
     box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
     box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("17"));
-    QVERIFY(QFile::remove(world.sandbox.file(QStringLiteral("villes.mdb"))));
+    const QString file = world.sandbox.file(QStringLiteral("villes.mdb"));
+    QVERIFY(fault == QLatin1String("missing") ? QFile::remove(file) : makeReadOnly(file));
     world.sandbox.dialogs.clear();
     world.sandbox.dialogs.queueAnswer(AnswerYes);
     click(chooser, QStringLiteral("Command7"));
     const auto boxes = world.sandbox.dialogs.boxes();
     QVERIFY(boxes.size() >= 2);
-    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Le lieu n'a pas pu être enregistré dans la liste « France ».")),
-             qPrintable(boxes[1].text));
+    QCOMPARE(boxes[1].text, "Le lieu n'a pas pu être enregistré dans la liste « France ».\n\n" + cause);
     QCOMPARE(boxes[1].title, Erreur);
     QCOMPARE(boxes[1].style, int(MsgWarning));
     QVERIFY(!Forms::hasEnded());
-}
-
-// A place database that SQLite may read but not write: the save says so.
-void PlaceChooserTest::readOnlyPlaceDatabaseIsToldOnSaving()
-{
-    PlaceWorld world;
-    PlaceChooser *chooser = world.showCountries();
-    click(chooser, QStringLiteral("Command2"));
-    box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
-    box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("17"));
-    QVERIFY(makeReadOnly(world.sandbox.file(QStringLiteral("villes.mdb"))));
-    world.sandbox.dialogs.clear();
-    world.sandbox.dialogs.queueAnswer(AnswerYes);
-    click(chooser, QStringLiteral("Command7"));
-    const auto boxes = world.sandbox.dialogs.boxes();
-    QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes[1].text, QStringLiteral("Le lieu n'a pas pu être enregistré dans la liste « France ».\n\n"
-                                           "Le fichier « villes.mdb » est en lecture seule : rien ne peut y être "
-                                           "enregistré (attempt to write a readonly database)."));
-    QCOMPARE(boxes[1].title, Erreur);
-    QCOMPARE(boxes[1].style, int(MsgWarning));
 }
 
 void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()
