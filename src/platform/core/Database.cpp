@@ -177,37 +177,28 @@ bool insertInto(const Connection &connection, const QString &table, const QStrin
 
 QString fileFailureText(int code, const QString &fileName, const QString &engineText)
 {
-    QString cause;
-    switch (code) {
-    case FileNotFound:
-        cause = QStringLiteral("Le fichier « %1 » est introuvable");
-        break;
-    case FileInUse:
-        cause = QStringLiteral("Le fichier « %1 » est utilisé par un autre programme, qui le tient verrouillé : "
-                               "fermez ce programme, puis recommencez");
-        break;
-    case ReadOnly:
-        cause = QStringLiteral("Le fichier « %1 » est en lecture seule : rien ne peut y être enregistré");
-        break;
-    case NotADatabase:
-        cause = QStringLiteral("Le fichier « %1 » est endommagé ou n'est pas une base de données");
-        break;
-    case AccessDenied:
-        cause = QStringLiteral("Le fichier « %1 » ne peut pas être ouvert : l'accès en est refusé");
-        break;
-    case DiskFull:
-        cause = QStringLiteral("Le disque où se trouve le fichier « %1 » est plein");
-        break;
-    case DiskError:
-        cause = QStringLiteral("Le fichier « %1 » n'a pas pu être lu ou écrit sur le disque");
-        break;
-    default:
-        return QString();
+    static const struct {
+        int code;
+        const char *text;
+    } causes[] = {
+        {FileNotFound, "Le fichier « %1 » est introuvable"},
+        {FileInUse, "Le fichier « %1 » est utilisé par un autre programme, qui le tient verrouillé : "
+                    "fermez ce programme, puis recommencez"},
+        {ReadOnly, "Le fichier « %1 » est en lecture seule : rien ne peut y être enregistré"},
+        {NotADatabase, "Le fichier « %1 » est endommagé ou n'est pas une base de données"},
+        {AccessDenied, "Le fichier « %1 » ne peut pas être ouvert : l'accès en est refusé"},
+        {DiskFull, "Le disque où se trouve le fichier « %1 » est plein"},
+        {DiskError, "Le fichier « %1 » n'a pas pu être lu ou écrit sur le disque"},
+    };
+    for (const auto &cause : causes) {
+        if (cause.code != code)
+            continue;
+        QString text = QString::fromUtf8(cause.text).arg(fileName);
+        if (!engineText.isEmpty())
+            text += QStringLiteral(" (%1)").arg(engineText);
+        return text + QLatin1Char('.');
     }
-    cause = cause.arg(fileName);
-    if (!engineText.isEmpty())
-        cause += QStringLiteral(" (%1)").arg(engineText);
-    return cause + QLatin1Char('.');
+    return QString();
 }
 
 bool isFileFailure(int code)
