@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets ORVANDEL up as orvandel.sh does, then runs the whole test suite headless
-# and the benchmarks, each of which prints its figure.
+# Sets ORVANDEL up as orvandel.sh does, builds the tests and the benchmarks
+# as well, then runs the whole test suite headless and the benchmarks, each of
+# which prints its figure.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh --all
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
 for bench in bench_documents bench_print; do

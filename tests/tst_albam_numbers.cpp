@@ -22,6 +22,8 @@ private slots:
     void secondDigitOfOutOfRangeDayIsRefusedAtOnce();
     void dateBoxAdvancesOnlyToEmptyNextBox();
     void familyNameTurnsUpperCaseOnLeaving();
+    void capitalsKeepTheFamilyNameSum_data();
+    void capitalsKeepTheFamilyNameSum();
     void resetMatrix();
     void optionShowsAndHidesFirstNames();
 };
@@ -268,6 +270,37 @@ void AlbamNumbersTest::familyNameTurnsUpperCaseOnLeaving()
     box(w, "txtjour")->setFocus();
     settle();
     QCOMPARE(text(w, "txtnom"), QString("HÉLÈNE FRANÇOIS"));
+}
+
+void AlbamNumbersTest::capitalsKeepTheFamilyNameSum_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("familySum");
+    QTest::newRow("plain letters") << "dupont" << "DUPONT" << "684";
+    QTest::newRow("sharp s has no one-letter capital") << "Strauß" << "STRAUß" << "691";
+    QTest::newRow("ligature has no one-letter capital") << "\uFB01not" << "\uFB01NOT" << "310";
+    QTest::newRow("accented letters") << "hélène" << "HÉLÈNE" << "103";
+}
+
+// Leaving the family name turns it to capitals without changing its letters,
+// so that the same name sums alike as a family name and as a first name.
+void AlbamNumbersTest::capitalsKeepTheFamilyNameSum()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, familySum);
+    Sandbox sandbox;
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    box(w, "txtnom")->setText(typed);
+    box(w, "txtnom")->setFocus();
+    settle();
+    box(w, "txtprénom(0)")->setFocus();
+    settle();
+    QCOMPARE(text(w, "txtnom"), shown);
+    computeNumbers(w, {shown, typed, "07", "03", "1985"});
+    QCOMPARE(text(w, "Text7"), familySum);
+    QCOMPARE(text(w, "Text8"), familySum);
 }
 
 // What each event resets: the name number, the date number, the incarnation

@@ -2,6 +2,7 @@
 // them, against a real database file made by the setup tool.
 
 #include "AlbamTestHelpers.h"
+#include "SqlFixture.h"
 
 #include "platform/DataControl.h"
 #include "platform/core/Database.h"
@@ -65,6 +66,16 @@ void saveStudy(Sandbox &sandbox, const StudyEntry &e)
     settle();
     sandbox.dialogs.clear();
 }
+// DURAND and MARTIN saved, then the study window opened again and its list shown.
+AlbamStudyList *showListOfTwo(Sandbox &sandbox, AlbamStudyWindow **window)
+{
+    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
+    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    *window = w;
+    click(w, "Command4");
+    return Forms::find<AlbamStudyList>();
+}
 } // namespace
 
 class AlbamStoreTest : public QObject {
@@ -72,6 +83,7 @@ class AlbamStoreTest : public QObject {
 private slots:
     void saveStoresEveryBoxAsShown();
     void duplicateIsRefusedAlone();
+    void emptiedNameIsStoredAsEmptyTextAndRefusedTwice();
     void failedSaveIsReportedAndStoresNothing_data();
     void failedSaveIsReportedAndStoresNothing();
     void reopenWritesDatesBeforeNumbers();
@@ -79,6 +91,7 @@ private slots:
     void enterPressesFocusedButtonElseOk();
     void deleteAsksAndRemovesTheRow();
     void deleteLastStudyLeavesEmptyList();
+    void deleteSparesAStudyStoredInTheDeletedOnesPlace();
     void emptyListDoesNoHarm();
     void listWithoutDatabaseIsReported_data();
     void listWithoutDatabaseIsReported();
@@ -143,38 +156,85 @@ void AlbamStoreTest::duplicateIsRefusedAlone()
     QCOMPARE(storedStudies(), QStringList{"DURAND/Léa/07/03/1985"});
 }
 
+// A click into "Nom" empties it; the study then saves with an empty family
+// name, stored as the empty text, which the unique key refuses a second time.
+void AlbamStoreTest::emptiedNameIsStoredAsEmptyTextAndRefusedTwice()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    computeStudy(w, {"DURAND", "Lea", "07", "03", "1985"});
+    trigger(w, "fmnusave");
+    QTest::mouseClick(box(w, "txtnom")->editor(), Qt::LeftButton);
+    settle();
+    QCOMPARE(text(w, "txtnom"), QString());
+    sandbox.dialogs.clear();
+    for (int i = 0; i < 3; ++i)
+        trigger(w, "fmnusave");
+
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(boxes[0].text, SavedNotice);
+    for (int i = 1; i < 3; ++i) {
+        QCOMPARE(boxes[i].text, QString("Cette étude existe déjà!"));
+        QCOMPARE(boxes[i].title, QString("ÉTUDE EXISTANTE"));
+    }
+    QCOMPARE(storedStudies(), (QStringList{"DURAND/Lea/07/03/1985", "/Lea/07/03/1985"}));
+    QCOMPARE(sqlValue(sandbox.file("mirasol.mdb"), "SELECT count(*) FROM \"études\" WHERE nomfamille IS NULL").toInt(), 0);
+}
+
 void AlbamStoreTest::failedSaveIsReportedAndStoresNothing_data()
 {
-    QTest::addColumn<bool>("withDatabase");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
+    const QString notSaved = " L'étude n'a pas été enregistrée.";
     QTest::newRow("no database file")
-        << false
-        << "La base des études « mirasol.mdb » est introuvable dans le dossier courant. L'étude n'a pas été enregistrée.";
-    QTest::newRow("no study table")
-        << true << "La base « mirasol.mdb » ne contient pas la table des études. L'étude n'a pas été enregistrée.";
+        << "missing" << "La base des études « mirasol.mdb » est introuvable dans le dossier courant." + notSaved;
+    QTest::newRow("no study table") << "no table" << "La base « mirasol.mdb » ne contient pas la table des études." + notSaved;
+    QTest::newRow("read-only file") << "read-only"
+                                    << "Le fichier « mirasol.mdb » est en lecture seule : rien ne peut y être "
+                                       "enregistré (attempt to write a readonly database)." + notSaved;
+    QTest::newRow("file locked by another program")
+        << "locked"
+        << "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+           "programme, puis recommencez (database is locked)." + notSaved;
+    QTest::newRow("damaged file") << "damaged"
+                                  << "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données "
+                                     "(database disk image is malformed)." + notSaved;
 }
 
 void AlbamStoreTest::failedSaveIsReportedAndStoresNothing()
 {
-    QFETCH(bool, withDatabase);
+    QFETCH(QString, fault);
     QFETCH(QString, message);
     Sandbox sandbox;
-    if (withDatabase) {
+    const QString path = sandbox.file("mirasol.mdb");
+    if (fault != "missing")
         QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    if (fault == "no table")
         dropStudyTable();
-    }
     AlbamStudyWindow *w = openAlbamWindow(sandbox);
     computeStudy(w, {"DURAND", "Léa", "07", "03", "1985"});
     const QString letters = orv::test::letters(w, "txtorv");
+    if (fault == "read-only")
+        QVERIFY(makeReadOnly(path));
+    if (fault == "damaged")
+        QVERIFY(damage(path));
+    std::unique_ptr<FileLock> lock(fault == "locked" ? new FileLock(path) : nullptr);
+    QVERIFY(!lock || lock->held());
     trigger(w, "fmnusave");
 
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].text, message);
     QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("ERREUR"));
     QVERIFY(!sandbox.ended);
     QCOMPARE(text(w, "txtnom"), QString("DURAND"));
     QCOMPARE(orv::test::letters(w, "txtorv"), letters);
-    QCOMPARE(QFile::exists(sandbox.file("mirasol.mdb")), withDatabase);
+    QCOMPARE(QFile::exists(path), fault != "missing");
+    lock.reset();
+    if (fault == "read-only" || fault == "locked")
+        QCOMPARE(sqlValue(path, "SELECT count(*) FROM \"études\"").toInt(), 0);
 }
 
 void AlbamStoreTest::reopenWritesDatesBeforeNumbers()
@@ -221,12 +281,8 @@ void AlbamStoreTest::cancelKeepsTheStudyWindow()
 {
     Sandbox sandbox;
     QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
-    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
-    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
-
-    AlbamStudyWindow *w = openAlbamWindow(sandbox);
-    click(w, "Command4");
-    auto *list = Forms::find<AlbamStudyList>();
+    AlbamStudyWindow *w = nullptr;
+    AlbamStudyList *list = showListOfTwo(sandbox, &w);
     list->data()->setCurrentRow(1);
     click(list, "Command2");
     QVERIFY(!list->isVisible());
@@ -239,12 +295,8 @@ void AlbamStoreTest::enterPressesFocusedButtonElseOk()
 {
     Sandbox sandbox;
     QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
-    saveStudy(sandbox, {"DURAND", "Léa", "07", "03", "1985"});
-    saveStudy(sandbox, {"MARTIN", "Paul", "12", "11", "1970"});
-
-    AlbamStudyWindow *w = openAlbamWindow(sandbox);
-    click(w, "Command4");
-    auto *list = Forms::find<AlbamStudyList>();
+    AlbamStudyWindow *w = nullptr;
+    AlbamStudyList *list = showListOfTwo(sandbox, &w);
     QCOMPARE(list->focusWidget(), static_cast<QWidget *>(button(list, "Command1")));
     list->data()->setCurrentRow(1);
 
@@ -315,6 +367,48 @@ void AlbamStoreTest::deleteLastStudyLeavesEmptyList()
     QVERIFY(!sandbox.ended);
 }
 
+// Another copy of the program deletes the study the list shows and saves
+// another, which SQLite stores under the freed row id: deleting from the list
+// must not remove the study the user never saw.
+void AlbamStoreTest::deleteSparesAStudyStoredInTheDeletedOnesPlace()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    AlbamStudyWindow *w = nullptr;
+    AlbamStudyList *list = showListOfTwo(sandbox, &w);
+    list->data()->setCurrentRow(1);
+    QCOMPARE(text(list, "txtnom"), QString("MARTIN"));
+
+    const QString path = sandbox.file("mirasol.mdb");
+    const QString martin = sqlValue(path, "SELECT rowid FROM \"études\" WHERE nomfamille = 'MARTIN'").toString();
+    QCOMPARE(makeSqlFile(path, {"DELETE FROM \"études\" WHERE nomfamille = 'MARTIN'",
+                                "INSERT INTO \"études\" (nomfamille, \"prénom\", \"jour de naissance\", "
+                                "\"mois de naissance\", \"année de naissance\") VALUES ('PETIT', 'Zoé', '01', '01', '2000')"}),
+             QString());
+    QCOMPARE(sqlValue(path, "SELECT rowid FROM \"études\" WHERE nomfamille = 'PETIT'").toString(), martin);
+
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, "Command3");
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text, QString("L'étude sélectionnée a été supprimée ou modifiée entre-temps par un autre "
+                                    "programme : elle n'a pas été supprimée. La liste montre maintenant les études "
+                                    "enregistrées."));
+    QCOMPARE(boxes[1].style, 48);
+    QCOMPARE(boxes[1].title, QString("Suppression de l'étude"));
+    QCOMPARE(storedStudies(), (QStringList{"DURAND/Léa/07/03/1985", "PETIT/Zoé/01/01/2000"}));
+    QCOMPARE(list->grid()->model()->rowCount(), 2);
+    QCOMPARE(list->grid()->model()->index(1, 0).data().toString(), QString("PETIT"));
+
+    // The study the list now shows is deleted at the next request.
+    list->data()->setCurrentRow(1);
+    sandbox.dialogs.clear();
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, "Command3");
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(storedStudies(), QStringList{"DURAND/Léa/07/03/1985"});
+}
+
 void AlbamStoreTest::emptyListDoesNoHarm()
 {
     Sandbox sandbox;
@@ -338,26 +432,37 @@ void AlbamStoreTest::emptyListDoesNoHarm()
 
 void AlbamStoreTest::listWithoutDatabaseIsReported_data()
 {
-    QTest::addColumn<bool>("withDatabase");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("no database file") << false << "la base « mirasol.mdb » n'a pas pu être ouverte";
-    QTest::newRow("no study table") << true << "la base « mirasol.mdb » ne contient pas la table des études";
+    QTest::newRow("no database file") << "missing" << "Le fichier « mirasol.mdb » est introuvable.";
+    QTest::newRow("no study table") << "no table" << "La base « mirasol.mdb » ne contient pas la table des études.";
+    QTest::newRow("damaged file") << "damaged"
+                                  << "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données "
+                                     "(database disk image is malformed).";
+    QTest::newRow("file locked by another program")
+        << "locked"
+        << "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+           "programme, puis recommencez (database is locked).";
 }
 
 void AlbamStoreTest::listWithoutDatabaseIsReported()
 {
-    QFETCH(bool, withDatabase);
+    QFETCH(QString, fault);
     QFETCH(QString, cause);
     Sandbox sandbox;
-    if (withDatabase) {
+    if (fault != "missing")
         QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    if (fault == "no table")
         dropStudyTable();
-    }
+    if (fault == "damaged")
+        QVERIFY(damage(sandbox.file("mirasol.mdb")));
+    std::unique_ptr<FileLock> lock(fault == "locked" ? new FileLock(sandbox.file("mirasol.mdb")) : nullptr);
     AlbamStudyWindow *w = openAlbamWindow(sandbox, false);
+    lock.reset();
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].text,
-             "La liste des études ne peut pas être lue : " + cause
-                 + ". Vous pouvez continuer l'étude, mais les études enregistrées ne seront pas affichées.");
+             "La liste des études ne peut pas être lue. " + cause
+                 + " Vous pouvez continuer l'étude, mais les études enregistrées ne seront pas affichées.");
     QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
 
     // The study window works on.

@@ -84,6 +84,22 @@ private slots:
                  QStringLiteral("Imprimer dans un fichier (PDF)"));
     }
 
+    // Qt appends the application's display name, when one is set, to the title
+    // of every window on X11 ("INFORMATION — ORVANDEL"); the program sets none,
+    // so the display name keeps following the application name.
+    void startUpLeavesTheWindowTitlesAlone()
+    {
+        test::Sandbox sandbox;
+        setSettings("1", "1");
+        QVERIFY(startUp());
+        QVERIFY(Forms::find<HomeScreen>()->isVisible());
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("sonde"));
+        const QString shown = QGuiApplication::applicationDisplayName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(shown, QStringLiteral("sonde"));
+    }
+
     void fontsTestStartsTheInstallerAndEnds_data()
     {
         QTest::addColumn<QString>("fonts");
@@ -363,6 +379,15 @@ private slots:
         const QImage shown = about->grab().toImage();
         QCOMPARE(shown.pixelColor(about->width() - 10, about->height() - 10),
                  child<QLabel>(about, "apropo")->palette().color(QPalette::Window));
+        // The version label is transparent: the picture's frame, which it
+        // crosses, shows under it as it does beside it.
+        const QRect version = child<QLabel>(about, "Label5")->geometry();
+        const int frameRow = 156;
+        QVERIFY(version.top() < frameRow && version.bottom() > frameRow);
+        const QColor frame = shown.pixelColor(200, frameRow);
+        QVERIFY2(frame.red() > 120 && frame.green() < 60, qPrintable(frame.name()));
+        for (int x = version.left(); x <= version.right(); ++x)
+            QCOMPARE(shown.pixelColor(x, frameRow), frame);
         const QPoint place = about->pos();
         // A click on a label does nothing; one on the picture hides the box.
         QTest::mouseClick(child<QLabel>(about, "Label5"), Qt::LeftButton);

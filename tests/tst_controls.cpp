@@ -206,6 +206,47 @@ private slots:
         }
     }
 
+    // Nothing hands the activation back when a box closes where no window
+    // manager runs; the window that opened the box gets it back all the same,
+    // with the focus where it was, so that typing goes on in it.
+    void closingAMessageBoxReactivatesTheWindowThatOpenedIt_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("warning, OK") << int(MsgWarning) << false;
+        QTest::newRow("question, Escape") << int(MsgWarningOkCancel) << true;
+    }
+    void closingAMessageBoxReactivatesTheWindowThatOpenedIt()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, escape);
+        QWidget window;
+        TextBox name(&window, "txtnom"), firstName(&window, "txtprénom");
+        name.setGeometry(10, 10, 100, 24);
+        firstName.setGeometry(10, 40, 100, 24);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        firstName.setFocus();
+        QCOMPARE(window.focusWidget(), firstName.editor());
+
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = box->isVisible();
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->buttons().first()->click();
+        });
+        WidgetDialogs().messageBox(QStringLiteral("Vous devez entrer un jour!"), style, QStringLiteral("INFORMATION"));
+        QVERIFY(shown);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), firstName.editor());
+    }
+
     void programSelectionRunsClickSteps()
     {
         QWidget w;

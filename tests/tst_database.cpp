@@ -8,6 +8,7 @@
 #include <QtTest>
 
 using namespace orv;
+using orv::test::FileLock;
 using orv::test::makeSqlFile;
 using orv::test::sqlValue;
 
@@ -38,6 +39,25 @@ void addStudy(db::Recordset &studies, const QString &name, const QString &firstN
 
 const QStringList kStudyFiles = {QStringLiteral("mirasol.mdb"), QStringLiteral("mirasol3.mdb")};
 
+// "villes.mdb" made from kPlaceFixture in a sandbox of its own, opened, with
+// one of its tables open.
+struct OpenPlaces {
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    const QString made = makeSqlFile(path, kPlaceFixture);
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    db::Recordset rows;
+
+    explicit OpenPlaces(const QString &table = QStringLiteral("France"))
+        : rows(database.openTable(table, &error))
+    {
+        if (!made.isEmpty() || !rows.isOpen())
+            qFatal("no place fixture: %s %s", qPrintable(made), qPrintable(error.message));
+    }
+    int stored() const { return sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(); }
+};
+
 } // namespace
 
 class DatabaseTest : public QObject {
@@ -46,15 +66,20 @@ class DatabaseTest : public QObject {
 private slots:
     void openingRefusesWhatIsNoDatabase_data();
     void openingRefusesWhatIsNoDatabase();
+    void fileFailuresAreToldInFrench_data();
+    void fileFailuresAreToldInFrench();
     void namesMatchWithoutRegardToCase_data();
     void namesMatchWithoutRegardToCase();
     void foreignTableNamesAreRefused_data();
     void foreignTableNamesAreRefused();
     void savingTheSameStudyTwiceIsADuplicate();
+    void anEmptyTextIsStoredAsTextNotNull();
     void refusedRowsAreToldApart_data();
     void refusedRowsAreToldApart();
     void seekFindsTheRowOfAKey();
     void deletingTheCurrentRowAndTheLastRow();
+    void deletingOnlyARowThatIsAsItWasRead_data();
+    void deletingOnlyARowThatIsAsItWasRead();
     void engineTablesCarryTheSystemAttribute();
     void twoOpeningsOfOneFileWorkTogether();
     void aClosedDatabaseKeepsItsRowsButWritesNothing();
@@ -94,6 +119,74 @@ void DatabaseTest::openingRefusesWhatIsNoDatabase()
         QVERIFY(!QFileInfo::exists(sandbox.file(QStringLiteral("absent.mdb"))));
     else
         QCOMPARE(QFileInfo(sandbox.file(name)).size(), contents.size());
+}
+
+void DatabaseTest::fileFailuresAreToldInFrench_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("afterOpening"); // the fault comes once the file is open, before a save
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString file = QStringLiteral("Le fichier « villes.mdb » ");
+    QTest::newRow("missing") << "missing" << false << int(db::FileNotFound) << file + "est introuvable.";
+    QTest::newRow("not a database") << "text" << false << int(db::NotADatabase)
+                                    << file + "est endommagé ou n'est pas une base de données (file is not a database).";
+    QTest::newRow("damaged") << "damaged" << false << int(db::NotADatabase)
+                             << file + "est endommagé ou n'est pas une base de données "
+                                       "(database disk image is malformed).";
+    QTest::newRow("locked") << "locked" << false << int(db::FileInUse)
+                            << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+                                      "programme, puis recommencez (database is locked).";
+    QTest::newRow("read-only, on saving") << "read-only" << false << int(db::ReadOnly)
+                                          << file + "est en lecture seule : rien ne peut y être enregistré "
+                                                    "(attempt to write a readonly database).";
+    QTest::newRow("locked after opening, on saving")
+        << "locked" << true << int(db::FileInUse)
+        << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce programme, puis "
+                  "recommencez (database is locked).";
+}
+
+// The user is told what is wrong with the file, in French, the engine's
+// words after it; the file is left as it was.
+void DatabaseTest::fileFailuresAreToldInFrench()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, afterOpening);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    if (fault == QLatin1String("text")) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("ville;nombre\nParis;12\n");
+    } else if (fault != QLatin1String("missing")) {
+        QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
+    }
+    if (fault == QLatin1String("damaged"))
+        QVERIFY(test::damage(path));
+    if (fault == QLatin1String("read-only"))
+        QVERIFY(test::makeReadOnly(path));
+
+    db::Error error;
+    std::unique_ptr<FileLock> lock;
+    if (fault == QLatin1String("locked") && !afterOpening)
+        lock = std::make_unique<FileLock>(path);
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    if (fault == QLatin1String("locked") && afterOpening)
+        lock = std::make_unique<FileLock>(path);
+    QVERIFY(!lock || lock->held());
+    if (database.isOpen())
+        database.insertRow(QStringLiteral("France"), {QStringLiteral("ville"), QStringLiteral("nombre")},
+                           {QStringLiteral("Nantes"), QStringLiteral("44")}, &error);
+    QCOMPARE(error.code, code);
+    QCOMPARE(error.message, message);
+    QCOMPARE(db::fileFailureText(code, QStringLiteral("villes.mdb"), error.message.section('(', 1).chopped(2)),
+             message);
+    database.close();
+    lock.reset();
+    if (fault == QLatin1String("locked") || fault == QLatin1String("read-only"))
+        QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
 }
 
 void DatabaseTest::namesMatchWithoutRegardToCase_data()
@@ -185,6 +278,30 @@ void DatabaseTest::savingTheSameStudyTwiceIsADuplicate()
     }
 }
 
+// A box that the program emptied holds a null string; stored as NULL it
+// would get past the unique key, since NULLs never collide.
+void DatabaseTest::anEmptyTextIsStoredAsTextNotNull()
+{
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, {QStringLiteral("CREATE TABLE Suisse (ville TEXT, nombre TEXT, UNIQUE (ville))")}),
+             QString());
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    db::Recordset rows = database.openTable(QStringLiteral("Suisse"), &error);
+    for (const int expected : {int(db::NoError), int(db::DuplicateKey)}) {
+        rows.addNew();
+        rows.setValue(QStringLiteral("ville"), QString(), &error);
+        rows.setValue(QStringLiteral("nombre"), QStringLiteral("7"), &error);
+        rows.update(&error);
+        QCOMPARE(error.code, expected);
+        rows.cancelUpdate();
+    }
+    database.close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM Suisse")).toInt(), 1);
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT typeof(ville) FROM Suisse")).toString(), QStringLiteral("text"));
+}
+
 void DatabaseTest::refusedRowsAreToldApart_data()
 {
     QTest::addColumn<QString>("table");
@@ -211,13 +328,9 @@ void DatabaseTest::refusedRowsAreToldApart()
     QFETCH(QVariantMap, values);
     QFETCH(int, setCode);
     QFETCH(int, updateCode);
-    test::Sandbox sandbox;
-    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
-    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
-
-    db::Error error;
-    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-    db::Recordset rows = database.openTable(table, &error);
+    OpenPlaces places(table);
+    db::Recordset &rows = places.rows;
+    db::Error &error = places.error;
     const int before = rows.recordCount();
     rows.addNew();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -228,8 +341,8 @@ void DatabaseTest::refusedRowsAreToldApart()
     QVERIFY(!error.message.isEmpty());
     QCOMPARE(rows.recordCount(), before);
     QCOMPARE(rows.position(), 0);
-    database.close();
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
+    places.database.close();
+    QCOMPARE(places.stored(), 3);
 }
 
 void DatabaseTest::seekFindsTheRowOfAKey()
@@ -270,20 +383,16 @@ void DatabaseTest::seekFindsTheRowOfAKey()
 
 void DatabaseTest::deletingTheCurrentRowAndTheLastRow()
 {
-    test::Sandbox sandbox;
-    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
-    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
-
-    db::Error error;
-    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-    db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
+    OpenPlaces places;
+    db::Recordset &rows = places.rows;
+    db::Error &error = places.error;
     rows.moveTo(1);
     QVERIFY(rows.deleteCurrent(&error));
     QCOMPARE(rows.position(), -1);
     QCOMPARE(rows.value(QStringLiteral("ville")), QString());
     rows.moveNext();
     QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Brest"));
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France WHERE ville = 'Lyon'")).toInt(), 0);
+    QCOMPARE(sqlValue(places.path, QStringLiteral("SELECT count(*) FROM France WHERE ville = 'Lyon'")).toInt(), 0);
 
     while (rows.recordCount() > 0) {
         rows.moveFirst();
@@ -294,7 +403,46 @@ void DatabaseTest::deletingTheCurrentRowAndTheLastRow()
     QCOMPARE(rows.position(), -1);
     QVERIFY(!rows.deleteCurrent(&error));
     QCOMPARE(error.code, int(db::NoCurrentRecord));
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 0);
+    QCOMPARE(places.stored(), 0);
+}
+
+void DatabaseTest::deletingOnlyARowThatIsAsItWasRead_data()
+{
+    QTest::addColumn<QStringList>("outside"); // run on the file after the rows were read
+    QTest::addColumn<QStringList>("fields");  // those that must still hold what was read
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("left");        // the places left, in table order
+    const QStringList checked{"VILLE", "nombre"};
+    QTest::newRow("unchanged") << QStringList() << checked << int(db::NoError) << "Paris,Brest";
+    QTest::newRow("deleted, another stored under its row id")
+        << QStringList{"DELETE FROM France WHERE ville = 'Lyon'", "INSERT INTO France (rowid, ville, nombre) VALUES (2, 'Nice', '78')"}
+        << checked << int(db::RowChanged) << "Paris,Nice,Brest";
+    QTest::newRow("changed") << QStringList{"UPDATE France SET nombre = '35' WHERE ville = 'Lyon'"} << checked
+                             << int(db::RowChanged) << "Paris,Lyon,Brest";
+    QTest::newRow("deleted") << QStringList{"DELETE FROM France WHERE ville = 'Lyon'"} << QStringList()
+                             << int(db::RowChanged) << "Paris,Brest";
+    QTest::newRow("changed in a field not checked") << QStringList{"UPDATE France SET nombre = '35' WHERE ville = 'Lyon'"}
+                                                    << QStringList{"ville"} << int(db::NoError) << "Paris,Brest";
+}
+
+void DatabaseTest::deletingOnlyARowThatIsAsItWasRead()
+{
+    QFETCH(QStringList, outside);
+    QFETCH(QStringList, fields);
+    QFETCH(int, code);
+    QFETCH(QString, left);
+    OpenPlaces places;
+    places.rows.moveTo(1);
+    QCOMPARE(places.rows.value(QStringLiteral("ville")), QStringLiteral("Lyon"));
+    if (!outside.isEmpty())
+        QCOMPARE(makeSqlFile(places.path, outside), QString());
+
+    QCOMPARE(places.rows.deleteCurrent(&places.error, fields), code == db::NoError);
+    QCOMPARE(places.error.code, code);
+    places.database.close();
+    QCOMPARE(sqlValue(places.path, QStringLiteral("SELECT group_concat(ville) FROM (SELECT ville FROM France ORDER BY rowid)"))
+                 .toString(),
+             left);
 }
 
 void DatabaseTest::engineTablesCarryTheSystemAttribute()
@@ -338,10 +486,11 @@ void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
         save.close();
     }
 
-    // The held record set keeps the rows it read; the held opening still
-    // writes, and sees the other opening's row when it reads again.
-    QCOMPARE(list.recordCount(), 1);
+    // The held record set reads its rows from the file as they are asked
+    // for: it sees the other opening's row, and the held opening still writes.
+    QCOMPARE(list.recordCount(), 2);
     list.moveFirst();
+    QCOMPARE(list.value(QStringLiteral("prénom")), QStringLiteral("Anne"));
     QVERIFY(list.deleteCurrent(&error));
     const db::Recordset reread = held.openTable(QStringLiteral("études"), &error);
     QCOMPARE(reread.recordCount(), 1);
@@ -350,19 +499,14 @@ void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
 
 void DatabaseTest::aClosedDatabaseKeepsItsRowsButWritesNothing()
 {
-    test::Sandbox sandbox;
-    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
-    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
-    db::Error error;
-    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-    db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
-    database.close();
+    OpenPlaces places;
+    places.database.close();
 
-    QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Paris"));
-    QVERIFY(!rows.deleteCurrent(&error));
-    QCOMPARE(error.code, int(db::ObjectClosed));
-    QVERIFY(database.tableDefs().isEmpty());
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
+    QCOMPARE(places.rows.value(QStringLiteral("ville")), QStringLiteral("Paris"));
+    QVERIFY(!places.rows.deleteCurrent(&places.error));
+    QCOMPARE(places.error.code, int(db::ObjectClosed));
+    QVERIFY(places.database.tableDefs().isEmpty());
+    QCOMPARE(places.stored(), 3);
 }
 
 void DatabaseTest::setupNeverOverwritesAStudyDatabase()

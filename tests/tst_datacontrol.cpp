@@ -53,6 +53,16 @@ struct PlaceView {
     }
 };
 
+// A country table of `count` places, "Lieu 0000", "Lieu 0001", ... in order.
+QStringList largeTable(int count)
+{
+    QStringList sql = {QStringLiteral("CREATE TABLE France (ville TEXT NOT NULL, nombre TEXT NOT NULL, UNIQUE (ville))"),
+                       QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                      "INSERT INTO France SELECT printf('Lieu %04d', i), i FROM n")
+                           .arg(count - 1)};
+    return sql;
+}
+
 } // namespace
 
 class DataControlTest : public QObject {
@@ -67,6 +77,8 @@ private slots:
     void gridColumnsAsGivenOrOnePerField();
     void deletingFromTheGridDownToTheLastRow();
     void boxesFollowAHandedOverRecordsetAndKeepTheirTexts();
+    void gridFetchesRowsAsTheyAreShown();
+    void rowsReadInAnyOrderAreTheTableRows();
 };
 
 void DataControlTest::boundBoxesFollowTheCurrentRow()
@@ -281,6 +293,73 @@ void DataControlTest::boxesFollowAHandedOverRecordsetAndKeepTheirTexts()
         QCOMPARE(letters->text(), QStringLiteral("l%1").arg(key));
         QCOMPARE(text->text(), QStringLiteral("texte %1").arg(key));
     }
+}
+
+// A long list is not read whole: the grid holds a screenful, grows as it is
+// scrolled to its end, and reaches a row the data control moves to.
+void DataControlTest::gridFetchesRowsAsTheyAreShown()
+{
+    test::Sandbox sandbox;
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")), largeTable(3000)), QString());
+    PlaceView view(QStringLiteral("France"));
+    QAbstractItemModel *model = view.grid->model();
+    const int first = model->rowCount();
+    QVERIFY2(first > view.grid->viewport()->height() / view.grid->rowHeight(0) && first < 100,
+             qPrintable(QString::number(first)));
+    QCOMPARE(view.data->rowCount(), 3000);
+    QCOMPARE(view.place->text(), QStringLiteral("Lieu 0000"));
+
+    for (int turn = 0; turn < 200 && model->rowCount() < 3000; ++turn) {
+        view.grid->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(model->rowCount(), 3000);
+    QVERIFY(!model->canFetchMore(QModelIndex()));
+    QCOMPARE(model->index(2999, 0).data().toString(), QStringLiteral("Lieu 2999"));
+    QCOMPARE(model->index(1234, 1).data().toString(), QStringLiteral("1234"));
+
+    PlaceView other(QStringLiteral("France"));
+    QVERIFY(other.grid->model()->rowCount() < 100);
+    other.data->setCurrentRow(2500);
+    QCOMPARE(other.grid->currentIndex().row(), 2500);
+    QCOMPARE(other.grid->currentIndex().data().toString(), QStringLiteral("Lieu 2500"));
+    QCOMPARE(other.place->text(), QStringLiteral("Lieu 2500"));
+    QTest::keyClick(other.grid, Qt::Key_Down);
+    QCOMPARE(other.data->currentRow(), 2501);
+    QCOMPARE(other.number->text(), QStringLiteral("2501"));
+}
+
+// Rows are read a page at a time and only the pages used last are kept: rows
+// asked for in any order, again and again, are the table's rows in its order.
+void DataControlTest::rowsReadInAnyOrderAreTheTableRows()
+{
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, largeTable(5000)), QString());
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
+    QCOMPARE(rows.available(10000), 5000);
+    quint32 state = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 1103515245u + 12345u;
+        const int row = int((state >> 8) % 5000);
+        QCOMPARE(rows.valueAt(row, QStringLiteral("ville")), QStringLiteral("Lieu %1").arg(row, 4, 10, QChar('0')));
+    }
+    for (int row = 4999; row >= 0; row -= 7)
+        QCOMPARE(rows.valueAt(row, QStringLiteral("nombre")), QString::number(row));
+    QCOMPARE(rows.valueAt(5000, QStringLiteral("ville")), QString());
+
+    // After a delete the rows that follow move up by one.
+    rows.moveTo(4000);
+    QVERIFY(rows.deleteCurrent(&error));
+    QCOMPARE(rows.recordCount(), 4999);
+    rows.moveNext();
+    QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Lieu 4001"));
+    QCOMPARE(rows.valueAt(4998, QStringLiteral("ville")), QStringLiteral("Lieu 4999"));
+    QCOMPARE(rows.valueAt(3999, QStringLiteral("ville")), QStringLiteral("Lieu 3999"));
+    database.close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France WHERE ville = 'Lieu 4000'")).toInt(), 0);
 }
 
 QTEST_MAIN(DataControlTest)

@@ -1,6 +1,7 @@
 // Saved modern studies: saving into "mirasol3.mdb", duplicates and failures,
 // and the list that reopens and deletes them.
 #include "modern_study_fixture.h"
+#include "SqlFixture.h"
 
 #include "platform/core/Database.h"
 #include "study/modern/ModernStudyList.h"
@@ -13,6 +14,7 @@
 
 using namespace orv;
 using namespace orv::test;
+using orv::test::sqlValue;
 
 namespace {
 const QString Info = QStringLiteral("INFORMATION");
@@ -136,6 +138,34 @@ private slots:
         computeStudy(w, QStringLiteral("MARTIN"), QStringLiteral("Paul"));
         save(w);
         QCOMPARE(storedRows().size(), 2);
+    }
+
+    // An emptied family name is stored as the empty text, so the unique key
+    // refuses the same study a second time.
+    void emptiedNameIsRefusedTheSecondTime()
+    {
+        Sandbox sandbox;
+        QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
+        save(w);
+        QTest::mouseClick(w->box(QStringLiteral("txtnom"))->editor(), Qt::LeftButton);
+        settle();
+        QCOMPARE(w->text(QStringLiteral("txtnom")), QString());
+        sandbox.dialogs.clear();
+        save(w);
+        save(w);
+        save(w);
+        const QString duplicate = box(48, QStringLiteral("ÉTUDE EXISTANTE"), QStringLiteral("Cette étude existe déjà!"));
+        QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({box(64, Info, SavedNotice), duplicate, duplicate}));
+        QCOMPARE(storedRows().size(), 2);
+        QCOMPARE(sqlValue(sandbox.file(QStringLiteral("mirasol3.mdb")),
+                          QStringLiteral("SELECT count(*) FROM \"études\" WHERE nomfamille IS NULL OR nomfamille = ''"))
+                     .toInt(),
+                 1);
+        QCOMPARE(sqlValue(sandbox.file(QStringLiteral("mirasol3.mdb")),
+                          QStringLiteral("SELECT count(*) FROM \"études\" WHERE nomfamille IS NULL")).toInt(),
+                 0);
     }
 
     void savingNeedsTheLetters()
@@ -305,6 +335,35 @@ private slots:
                                   QStringLiteral("L'étude n'a pas été enregistrée : le fichier « mirasol3.mdb » est "
                                                  "introuvable."))}));
         QVERIFY(!QFile::exists(sandbox.file(QStringLiteral("mirasol3.mdb"))));
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4666"));
+        QVERIFY(!Forms::hasEnded());
+    }
+
+    void aSaveIntoAFileThatCannotTakeItSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only") << "read-only"
+                                   << "Le fichier « mirasol3.mdb » est en lecture seule : rien ne peut y être "
+                                      "enregistré (attempt to write a readonly database).";
+        QTest::newRow("damaged") << "damaged"
+                                 << "Le fichier « mirasol3.mdb » est endommagé ou n'est pas une base de données "
+                                    "(database disk image is malformed).";
+    }
+    void aSaveIntoAFileThatCannotTakeItSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
+        Sandbox sandbox;
+        QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol3.mdb")}));
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        computeStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"));
+        const QString path = sandbox.file(QStringLiteral("mirasol3.mdb"));
+        QVERIFY(fault == QLatin1String("read-only") ? makeReadOnly(path) : damage(path));
+        sandbox.dialogs.clear();
+        save(w);
+        QCOMPARE(dialogRecord(sandbox.dialogs),
+                 QStringList({box(48, QStringLiteral("ENREGISTREMENT"), "L'étude n'a pas été enregistrée. " + cause)}));
         QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4666"));
         QVERIFY(!Forms::hasEnded());
     }

@@ -434,6 +434,19 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("Command5"));
     }
 
+    // A hand-typed place number of 10^15 gives an incarnation number of 16
+    // digits, written out in decimal with 15 significant digits.
+    void largeIncarnationNumberIsWrittenWithoutExponent()
+    {
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        enterStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"), QStringLiteral("14"), QStringLiteral("07"),
+                   QStringLiteral("1985"), QStringLiteral("10"), QStringLiteral("30"),
+                   QStringLiteral("1000000000000000"), QStringLiteral("Paris"));
+        click(w, QStringLiteral("Command3"));
+        QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("1000000000004650"));
+    }
+
     void enterPressesTheButtonThatHasTheFocus()
     {
         Sandbox sandbox;
@@ -513,6 +526,33 @@ private slots:
         QCOMPARE(w->text(QStringLiteral("Text9")), familySum);
         QCOMPARE(w->text(QStringLiteral("Text10")), firstSum);
         QCOMPARE(w->text(QStringLiteral("txtnumnom")), QString::number(familySum.toInt() + firstSum.toInt()));
+    }
+
+    void capitalsKeepTheFamilyNameSum_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("familySum");
+        QTest::newRow("sharp s has no one-letter capital") << "Strauß" << "STRAUß" << "691";
+        QTest::newRow("ligature has no one-letter capital") << "\uFB01not" << "\uFB01NOT" << "310";
+    }
+    // The same word sums alike as a family name, in capitals, and as a first name.
+    void capitalsKeepTheFamilyNameSum()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, familySum);
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        w->setText(QStringLiteral("txtnom"), typed);
+        focusOn(w->box(QStringLiteral("txtnom")));
+        focusOn(w->box(QStringLiteral("txtprénom(0)")));
+        QCOMPARE(w->text(QStringLiteral("txtnom")), shown);
+        enterStudy(w, shown, typed, QStringLiteral("14"), QStringLiteral("07"), QStringLiteral("1985"),
+                   QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12"), QStringLiteral("Paris"));
+        click(w, QStringLiteral("Command3"));
+        QCOMPARE(w->text(QStringLiteral("Text9")), familySum);
+        QCOMPARE(w->text(QStringLiteral("Text10")), familySum);
     }
 
     void incarnationButtonRefusesMissingEntries_data()

@@ -85,6 +85,16 @@ private slots:
         QTest::newRow("product") << 1244340.0 << "1244340";
         QTest::newRow("longitude above 180") << 180.0 + (1.0 / 6000.0) * 100.0 << "180,016666666667";
         QTest::newRow("no grouping") << 2147482942.0 << "2147482942";
+        QTest::newRow("below 0.0001") << 0.00001 << "0,00001";
+        QTest::newRow("small with fifteen digits") << -0.000123456789012345678 << "-0,000123456789012346";
+        QTest::newRow("smallest double") << 4.9406564584124654e-324
+                                         << "0," + QString(323, QChar('0')) + "494065645841247";
+        QTest::newRow("from 10^15, fifteen digits") << 1000000000004654.0 << "1000000000004650";
+        QTest::newRow("10^15") << 1e15 << "1000000000000000";
+        QTest::newRow("just below 10^15") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("rounded up to the next power") << 9999999999999999.0 << "10000000000000000";
+        QTest::newRow("negative large") << -123456789012345678.0 << "-123456789012346000";
+        QTest::newRow("large with a fraction") << 12345678901.234567 << "12345678901,2346";
     }
     void numberWriting()
     {

@@ -4,6 +4,7 @@
 
 #include "tst_places_world.h"
 
+#include "SqlFixture.h"
 #include "places/core/PlaceStore.h"
 
 #include <QGroupBox>
@@ -44,6 +45,7 @@ private slots:
     void saveAnswers();
     void saveRefusals_data();
     void saveRefusals();
+    void saveFailureIsReported_data();
     void saveFailureIsReported();
     void missingPlaceDatabaseIsReportedWhenAskedFor();
     void unreadableTableFallsBackToFranceAndSaysSo();
@@ -101,6 +103,8 @@ void PlaceChooserTest::activationShowsRememberedTable_data()
     QTest::newRow("remembered user table, empty") << "Utilisateur" << "0" << "Utilisateur" << "";
     QTest::newRow("table gone: France without a word") << "Atlantide" << "0" << "France" << "Bordeaux";
     QTest::newRow("nine blanks: France") << "         " << "0" << "France" << "Bordeaux";
+    QTest::newRow("the engine's schema table: France") << "sqlite_master" << "0" << "France" << "Bordeaux";
+    QTest::newRow("the schema table in capitals: France") << "SQLITE_MASTER" << "0" << "France" << "Bordeaux";
     QTest::newRow("back from the states: France") << "Belgique" << "1" << "France" << "Bordeaux";
 }
 
@@ -225,6 +229,7 @@ void PlaceChooserTest::remembereUsaOpensStateChooser_data()
     QTest::newRow("remembered state") << "New York" << "New York" << "Buffalo";
     QTest::newRow("no state yet: Alabama") << "" << "Alabama" << "Birmingham";
     QTest::newRow("state gone: Alabama") << "Atlantis" << "Alabama" << "Birmingham";
+    QTest::newRow("the engine's schema table: Alabama") << "sqlite_master" << "Alabama" << "Birmingham";
 }
 
 void PlaceChooserTest::remembereUsaOpensStateChooser()
@@ -507,21 +512,34 @@ void PlaceChooserTest::saveRefusals()
     QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
 }
 
+void PlaceChooserTest::saveFailureIsReported_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("file gone") << "missing" << "Le fichier « villes.mdb » est introuvable.";
+    QTest::newRow("read-only file") << "read-only"
+                                    << "Le fichier « villes.mdb » est en lecture seule : rien ne peut y être "
+                                       "enregistré (attempt to write a readonly database).";
+}
+
+// The save tells why the place database took nothing.
 void PlaceChooserTest::saveFailureIsReported()
 {
+    QFETCH(QString, fault);
+    QFETCH(QString, cause);
     PlaceWorld world;
     PlaceChooser *chooser = world.showCountries();
     click(chooser, QStringLiteral("Command2"));
     box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
     box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("17"));
-    QVERIFY(QFile::remove(world.sandbox.file(QStringLiteral("villes.mdb"))));
+    const QString file = world.sandbox.file(QStringLiteral("villes.mdb"));
+    QVERIFY(fault == QLatin1String("missing") ? QFile::remove(file) : makeReadOnly(file));
     world.sandbox.dialogs.clear();
     world.sandbox.dialogs.queueAnswer(AnswerYes);
     click(chooser, QStringLiteral("Command7"));
     const auto boxes = world.sandbox.dialogs.boxes();
     QVERIFY(boxes.size() >= 2);
-    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Le lieu n'a pas pu être enregistré dans la liste « France ».")),
-             qPrintable(boxes[1].text));
+    QCOMPARE(boxes[1].text, "Le lieu n'a pas pu être enregistré dans la liste « France ».\n\n" + cause);
     QCOMPARE(boxes[1].title, Erreur);
     QCOMPARE(boxes[1].style, int(MsgWarning));
     QVERIFY(!Forms::hasEnded());
@@ -537,8 +555,9 @@ void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()
     settle();
     const auto boxes = world.sandbox.dialogs.boxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Le fichier des lieux « villes.mdb » est introuvable")),
-             qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].text, QStringLiteral("Le fichier des lieux « villes.mdb » ne peut pas être ouvert : aucun lieu "
+                                           "ne peut être choisi pour le moment.\n\n"
+                                           "Le fichier « villes.mdb » est introuvable."));
     QCOMPARE(boxes[0].title, Erreur);
     QVERIFY(!chooser->isVisible());
     QCOMPARE(Forms::active(), world.study());

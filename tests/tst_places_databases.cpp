@@ -93,6 +93,7 @@ void PlaceDatabasesTest::fieldsRefuseDuplicatesAndEmptyTexts_data()
     QTest::newRow("empty name") << "Utilisateur" << "" << "17" << int(db::EmptyRequired);
     QTest::newRow("empty number") << "Utilisateur" << "Hameau" << "" << int(db::EmptyRequired);
     QTest::newRow("a table the file does not hold") << "Atlantide" << "Hameau" << "17" << int(db::MissingTable);
+    QTest::newRow("the engine's schema table") << "sqlite_master" << "Hameau" << "17" << int(db::MissingTable);
     QTest::newRow("a name that is no table") << "France\"; DROP TABLE \"France" << "Hameau" << "17"
                                              << int(db::MissingTable);
 }

@@ -372,8 +372,9 @@ void StatePlaceChooserTest::missingStateDatabaseIsReportedWhenAskedFor()
     PlaceChooser *countries = world.showCountries();
     const auto boxes = world.sandbox.dialogs.boxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Le fichier des lieux « usa.mdb » est introuvable")),
-             qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].text, QStringLiteral("Le fichier des lieux « usa.mdb » ne peut pas être ouvert : aucun lieu "
+                                           "ne peut être choisi pour le moment.\n\n"
+                                           "Le fichier « usa.mdb » est introuvable."));
     QCOMPARE(boxes[0].title, Erreur);
     QVERIFY(!world.states()->isVisible());
     QVERIFY(countries->isVisible());

@@ -27,8 +27,9 @@ void installQtFrench()
 
 bool startUp()
 {
+    // No display name: Qt would append it to every window title on X11, and
+    // the titles are the captions exactly.
     QApplication::setApplicationName(QStringLiteral("orvandel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ORVANDEL"));
     // Closing the last visible window is no way out: only the quit question ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own dialogs (the print dialog) speak French like the rest of the program.

@@ -44,7 +44,7 @@ bool openPlaceDatabase(DataControl *data, ListBox *tables, db::Error *error)
 db::Error showPlaceTable(DataControl *data, DataGrid *grid, const QString &table)
 {
     db::Error error;
-    const QString own = data->database().resolveTable(table);
+    const QString own = resolvePlaceTable(data->database(), table);
     if (own.isEmpty()) {
         error.code = db::MissingTable;
         error.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(table, data->databaseName());

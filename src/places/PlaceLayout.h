@@ -24,8 +24,8 @@ void recentreVertically(QWidget *window, int offsetTwips = 0);
 // Opens the chooser's place database (its data control's database name) and
 // lists its place tables in `tables`; false when the file cannot be opened.
 bool openPlaceDatabase(DataControl *data, ListBox *tables, db::Error *error);
-// Shows a table of the open place database in the grid. Only a table of the
-// database itself is ever opened, whatever the settings or the list hold.
+// Shows a table of the open place database in the grid. Only a place table of
+// the database is ever opened, whatever the settings or the list hold.
 db::Error showPlaceTable(DataControl *data, DataGrid *grid, const QString &table);
 
 } // namespace orv::places

@@ -23,7 +23,7 @@ QString saveFailed(const QString &table, const QString &detail)
 
 QString databaseUnavailable(const QString &file, const QString &detail)
 {
-    return withDetail(QStringLiteral("Le fichier des lieux « %1 » est introuvable ou illisible : "
+    return withDetail(QStringLiteral("Le fichier des lieux « %1 » ne peut pas être ouvert : "
                                      "aucun lieu ne peut être choisi pour le moment.").arg(file),
                       detail);
 }

@@ -30,7 +30,8 @@ QString captionFor(const QString &base, const QString &table);
 
 // A save refused for another reason than a duplicate or an empty field.
 QString saveFailed(const QString &table, const QString &detail);
-// The place database cannot be opened, so nothing can be chosen for now.
+// The place database cannot be opened, so nothing can be chosen for now;
+// the detail tells why.
 QString databaseUnavailable(const QString &file, const QString &detail);
 // A table could not be shown; fallback names the table shown instead, if any.
 QString tableUnavailable(const QString &table, const QString &detail, const QString &fallback = QString());

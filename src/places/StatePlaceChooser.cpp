@@ -2,6 +2,7 @@
 
 #include "places/PlaceChooser.h"
 #include "places/PlaceTexts.h"
+#include "places/core/PlaceStore.h"
 #include "platform/Controls.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
@@ -106,7 +107,7 @@ void StatePlaceChooser::activateStep()
         return;
     QString state = m_text7->text();
     // No state remembered yet (or one that is gone): the first state.
-    if (m_data->database().resolveTable(state).isEmpty())
+    if (places::resolvePlaceTable(m_data->database(), state).isEmpty())
         state = FirstState;
     m_list2->clear();
     m_list2->addItem(state);

@@ -77,6 +77,11 @@ int DataControl::rowCount() const
     return m_recordset.recordCount();
 }
 
+int DataControl::availableRows(int rows) const
+{
+    return m_recordset.available(rows);
+}
+
 int DataControl::currentRow() const
 {
     return m_recordset.position();
@@ -93,9 +98,9 @@ void DataControl::moveFirst()
     m_recordset.moveFirst();
 }
 
-bool DataControl::deleteCurrent(db::Error *error)
+bool DataControl::deleteCurrent(db::Error *error, const QStringList &unchangedFields)
 {
-    if (!m_recordset.deleteCurrent(error))
+    if (!m_recordset.deleteCurrent(error, unchangedFields))
         return false;
     m_recordset.moveFirst();
     return true;

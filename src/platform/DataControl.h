@@ -39,13 +39,18 @@ public:
     // The open database behind refresh() (its table definitions, for instance).
     const db::Database &database() const { return m_database; }
 
+    // Every row of the record set (counted when first asked for).
     int rowCount() const;
+    // How many of the first `rows` rows there are, reading no further.
+    int availableRows(int rows) const;
     int currentRow() const; // -1 when there is no current row
     void setCurrentRow(int row);
     void moveFirst();
-    // Deletes the current row from its table, then makes the first row current
-    // (none when the table is left empty).
-    bool deleteCurrent(db::Error *error);
+    // Deletes the current row from its table, only while it still holds what
+    // the fields given show (else the error is RowChanged and nothing is
+    // deleted), then makes the first row current (none when the table is left
+    // empty).
+    bool deleteCurrent(db::Error *error, const QStringList &unchangedFields = {});
     QString value(int row, const QString &field) const;
     QString currentValue(const QString &field) const;
     QStringList fieldNames() const;
@@ -83,7 +88,9 @@ struct GridColumn {
 // A read-only grid over a data control: one column per listed field (every
 // field of the record set when the list is empty, rebuilt with each new record
 // set), headed by the names as given; the selected row is the data control's
-// current row, and the other way round.
+// current row, and the other way round. The grid holds a screenful of rows
+// at first and grows as it is scrolled, so that a table of any size shows at
+// once and is never read whole.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:

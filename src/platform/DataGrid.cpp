@@ -5,16 +5,21 @@
 
 namespace orv {
 
-// The data control's rows as a table: cells are read from the record set's
-// rows in memory on demand, so a table of any size opens at once.
+// The data control's rows as a table, fetched as the grid shows them: a
+// screenful at first, the next one each time the grid scrolls to its last
+// row (Qt asks through canFetchMore and fetchMore). Cells are read from the
+// record set's pages on demand.
 class DataGrid::Model : public QAbstractTableModel {
 public:
+    static constexpr int Batch = 32;
+
     Model(QObject *parent, DataControl *data)
         : QAbstractTableModel(parent), m_data(data)
     {
         connect(data, &DataControl::rowsReset, this, [this] {
             beginResetModel();
             matchFields();
+            m_rows = m_data->availableRows(Batch);
             endResetModel();
         });
     }
@@ -24,12 +29,31 @@ public:
         beginResetModel();
         m_given = columns;
         matchFields();
+        m_rows = m_data->availableRows(qMax(m_rows, Batch));
         endResetModel();
+    }
+
+    // Grows the rows to include `row`, when the record set has it.
+    void showUpTo(int row)
+    {
+        if (row >= m_rows)
+            grow(row + 1);
     }
 
     int rowCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() ? 0 : m_data->rowCount();
+        return parent.isValid() ? 0 : m_rows;
+    }
+
+    bool canFetchMore(const QModelIndex &parent) const override
+    {
+        return !parent.isValid() && m_data->availableRows(m_rows + 1) > m_rows;
+    }
+
+    void fetchMore(const QModelIndex &parent) override
+    {
+        if (!parent.isValid())
+            grow(m_rows + Batch);
     }
 
     int columnCount(const QModelIndex &parent) const override
@@ -69,7 +93,18 @@ private:
             m_fields.append(m_data->recordset().fieldIndex(column.field));
     }
 
+    void grow(int rows)
+    {
+        const int available = m_data->availableRows(rows);
+        if (available <= m_rows)
+            return;
+        beginInsertRows(QModelIndex(), m_rows, available - 1);
+        m_rows = available;
+        endInsertRows();
+    }
+
     DataControl *m_data;
+    int m_rows = 0;
     QVector<GridColumn> m_given;
     QVector<GridColumn> m_columns;
     QVector<int> m_fields;
@@ -136,6 +171,7 @@ void DataGrid::showDataRow(int row)
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     } else {
+        m_model->showUpTo(row);
         const int column = qMax(0, currentIndex().column());
         const QModelIndex index = m_model->index(row, qMin(column, m_model->columnCount(QModelIndex()) - 1));
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

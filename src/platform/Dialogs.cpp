@@ -1,7 +1,10 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Form.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace orv {
@@ -44,7 +47,11 @@ void setDialogService(DialogService *s)
 
 int WidgetDialogs::messageBox(const QString &text, int style, const QString &title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // The window that asks: the active one, else the one the program last made active.
+    QPointer<QWidget> opener = QApplication::activeWindow();
+    if (!opener)
+        opener = Forms::active();
+    QMessageBox box(opener);
     box.setWindowTitle(title);
     box.setText(text);
     switch (style & 0x70) {
@@ -71,6 +78,12 @@ int WidgetDialogs::messageBox(const QString &text, int style, const QString &tit
     if (choices.size() == 1 || (style & 7) == 1 || (style & 7) == 3)
         box.setEscapeButton(buttons.last());
     box.exec();
+    // A window manager hands the activation back to the window under the box;
+    // without one nothing does, and the keys the user types would go nowhere.
+    if (opener && opener->isVisible()) {
+        opener->raise();
+        opener->activateWindow();
+    }
     for (int i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i])
             return choices[i].answer;

@@ -274,11 +274,9 @@ QPixmap paintAboutPicture()
     QImage img = parchmentImage(QSize(359, 159), 11);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
-    // The about box writes its version at (40, 154), across the bottom edge:
-    // the frame leaves it a gap there.
-    p.setClipRegion(QRegion(0, 0, 359, 159) - QRegion(34, 146, 92, 13));
+    // The frame runs unbroken: the about box's version label, across the
+    // bottom edge, is transparent and writes over it.
     paintFrame(p, QRectF(0, 0, 359, 159), 4, Crimson);
-    p.setClipping(false);
     paintTree(p, QRectF(22, 16, 56, 118), 6.5, {QColor(139, 90, 43), QColor(222, 170, 110), Gold, 11});
     paintTitle(p, 222, 68, 40);
     paintCentred(p, QRectF(100, 80, 244, 24), QStringLiteral("La personnalité par la Mirasole"),

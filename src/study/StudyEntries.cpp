@@ -110,7 +110,7 @@ void StudyWindow::familyNameLeft()
 {
     if (!isLoaded())
         return;
-    setText(QStringLiteral("txtnom"), text(QStringLiteral("txtnom")).toUpper());
+    setText(QStringLiteral("txtnom"), study::upperCaseFamilyName(text(QStringLiteral("txtnom"))));
 }
 
 void StudyWindow::nameBoxClicked(const QString &name)

@@ -86,11 +86,11 @@ void StudyListWindow::loadStep()
     if (!m_data->refresh(&error)) {
         // The list stays usable and empty; the study window goes on without it.
         const QString cause = error.code == db::MissingTable
-                                  ? QStringLiteral("la base « %1 » ne contient pas la table des études")
-                                  : QStringLiteral("la base « %1 » n'a pas pu être ouverte");
-        msgBox(QStringLiteral("La liste des études ne peut pas être lue : %1. Vous pouvez continuer l'étude, "
+            ? QStringLiteral("La base « %1 » ne contient pas la table des études.").arg(m_design.database)
+            : error.message;
+        msgBox(QStringLiteral("La liste des études ne peut pas être lue. %1 Vous pouvez continuer l'étude, "
                               "mais les études enregistrées ne seront pas affichées.")
-                   .arg(cause.arg(m_design.database)),
+                   .arg(cause),
                MsgWarning, QStringLiteral("ERREUR"));
     }
 }
@@ -111,7 +111,7 @@ void StudyListWindow::keyPressEvent(QKeyEvent *event)
 void StudyListWindow::okClicked()
 {
     // On an empty list there is no study to copy: the list only hides.
-    if (m_data->rowCount() > 0 && m_data->currentRow() >= 0) {
+    if (m_data->currentRow() >= 0) {
         // Every box is found before any is written: a study is copied whole or not at all.
         Form *owner = m_design.owner();
         QVector<QPair<TextBox *, TextBox *>> copies;
@@ -135,7 +135,7 @@ void StudyListWindow::okClicked()
 
 void StudyListWindow::deleteClicked()
 {
-    if (m_data->rowCount() == 0 || m_data->currentRow() < 0) {
+    if (m_data->currentRow() < 0) {
         msgBox(QStringLiteral("Il n'y a aucune étude à supprimer."), MsgInformation,
                QStringLiteral("Suppression de l'étude"));
         return;
@@ -147,15 +147,25 @@ void StudyListWindow::deleteClicked()
         m_grid->setFocus();
         return;
     }
+    // Only the study the list shows is deleted: another copy of the program
+    // may have deleted it and stored another in its place meanwhile.
+    QStringList shown;
+    for (const GridColumn &column : m_design.gridColumns)
+        shown << column.field;
     db::Error error;
-    if (!m_data->deleteCurrent(&error)) {
-        msgBox(QStringLiteral("L'étude n'a pas pu être supprimée de la base « %1 ».").arg(m_design.database),
-               MsgWarning, QStringLiteral("ERREUR"));
+    if (m_data->deleteCurrent(&error, shown))
+        return;
+    if (error.code == db::RowChanged) {
+        msgBox(QStringLiteral("L'étude sélectionnée a été supprimée ou modifiée entre-temps par un autre programme : "
+                              "elle n'a pas été supprimée. La liste montre maintenant les études enregistrées."),
+               MsgWarning, QStringLiteral("Suppression de l'étude"));
+        m_data->refresh(&error);
         return;
     }
-    // After the last study the list is simply empty.
-    if (m_data->rowCount() > 0)
-        m_data->moveFirst();
+    QString failure = QStringLiteral("L'étude n'a pas pu être supprimée de la base « %1 ».").arg(m_design.database);
+    if (db::isFileFailure(error.code))
+        failure += QLatin1Char(' ') + error.message;
+    msgBox(failure, MsgWarning, QStringLiteral("ERREUR"));
 }
 
 } // namespace orv

@@ -8,24 +8,13 @@ db::Error addPlace(const QString &databaseFile, const QString &table, const QStr
     db::Database database = db::Database::open(databaseFile, &error);
     if (error)
         return error;
-    const QString own = database.resolveTable(table);
+    const QString own = resolvePlaceTable(database, table);
     if (own.isEmpty()) {
         error.code = db::MissingTable;
         error.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(table, databaseFile);
         return error;
     }
-    db::Recordset places = database.openTable(own, &error);
-    if (error)
-        return error;
-    places.addNew();
-    places.setValue(QStringLiteral("ville"), name, &error);
-    if (!error)
-        places.setValue(QStringLiteral("nombre"), number, &error);
-    if (!error)
-        places.update(&error);
-    if (error)
-        places.cancelUpdate();
-    places.close();
+    database.insertRow(own, {QStringLiteral("ville"), QStringLiteral("nombre")}, {name, number}, &error);
     database.close();
     return error;
 }
@@ -38,6 +27,14 @@ QStringList placeTables(const db::Database &database)
             names.append(def.name);
     }
     return names;
+}
+
+QString resolvePlaceTable(const db::Database &database, const QString &name)
+{
+    for (const QString &table : placeTables(database))
+        if (db::sameName(table, name))
+            return table;
+    return QString();
 }
 
 } // namespace orv::places

@@ -1,13 +1,18 @@
 #include "platform/core/Database.h"
 
+#include "platform/core/SqlNames.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace orv::db {
 
@@ -28,15 +33,6 @@ QString folded(const QString &name)
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
-// A name from the database's own list, quoted for SQL. Outside text never
-// reaches a statement this way: callers resolve the name against the schema first.
-QString quoted(const QString &name)
-{
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
 bool fail(Error *error, int code, const QString &message)
 {
     if (error) {
@@ -52,24 +48,54 @@ void clear(Error *error)
         *error = Error{};
 }
 
-// The engine's refusal, under the number the windows know it by. SQLite
-// reports every constraint with one code, so the message tells them apart.
-bool failFromSql(Error *error, const QSqlError &sqlError)
+// The engine's refusal, under the number the windows know it by. Failures of
+// the file are known by SQLite's result code; SQLite reports every constraint
+// with one code, so the message tells them apart.
+bool failFromSql(Error *error, const QSqlError &sqlError, const QString &fileName)
 {
     const QString text = sqlError.databaseText().isEmpty() ? sqlError.text() : sqlError.databaseText();
     int code = OtherError;
-    if (text.contains(QLatin1String("UNIQUE constraint failed"))
-        || text.contains(QLatin1String("PRIMARY KEY constraint failed")))
-        code = DuplicateKey;
-    else if (text.contains(QLatin1String("NOT NULL constraint failed")))
-        code = EmptyRequired;
-    else if (text.contains(QLatin1String("CHECK constraint failed")) && text.contains(QLatin1String("''")))
-        code = EmptyRequired; // a check against the empty text: the field is required
-    else if (text.contains(QLatin1String("no such table")))
-        code = MissingTable;
-    else if (text.contains(QLatin1String("no such column")) || text.contains(QLatin1String("has no column named")))
-        code = MissingField;
-    return fail(error, code, text);
+    switch (sqlError.nativeErrorCode().toInt()) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        code = FileInUse;
+        break;
+    case 8:  // SQLITE_READONLY
+        code = ReadOnly;
+        break;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        code = NotADatabase;
+        break;
+    case 14: // SQLITE_CANTOPEN
+        code = QFileInfo::exists(QDir::current().absoluteFilePath(fileName)) ? AccessDenied : FileNotFound;
+        break;
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        code = AccessDenied;
+        break;
+    case 13: // SQLITE_FULL
+        code = DiskFull;
+        break;
+    case 10: // SQLITE_IOERR
+        code = DiskError;
+        break;
+    default:
+        if (text.contains(QLatin1String("UNIQUE constraint failed"))
+            || text.contains(QLatin1String("PRIMARY KEY constraint failed")))
+            code = DuplicateKey;
+        else if (text.contains(QLatin1String("NOT NULL constraint failed")))
+            code = EmptyRequired;
+        else if (text.contains(QLatin1String("CHECK constraint failed")) && text.contains(QLatin1String("''")))
+            code = EmptyRequired; // a check against the empty text: the field is required
+        else if (text.contains(QLatin1String("no such table")))
+            code = MissingTable;
+        else if (text.contains(QLatin1String("no such column")) || text.contains(QLatin1String("has no column named")))
+            code = MissingField;
+        break;
+    }
+    const QString fileText = fileFailureText(code, fileName, text);
+    return fail(error, code, fileText.isEmpty() ? text : fileText);
 }
 
 bool isNumber(const QVariant &v)
@@ -97,6 +123,15 @@ bool keyEquals(const QVariant &cell, const QVariant &key)
     return cell.toString().compare(key.toString(), Qt::CaseInsensitive) == 0;
 }
 
+// The value as bound into a row: a null string (a box the program emptied)
+// becomes the empty text, since a NULL would never collide in a unique key.
+QVariant storedValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QString(QLatin1String(""));
+    return value;
+}
+
 QStringList namesFrom(QSqlQuery &query)
 {
     QStringList names;
@@ -105,7 +140,64 @@ QStringList namesFrom(QSqlQuery &query)
     return names;
 }
 
+// Stores one row through one prepared INSERT; the columns are the table's own
+// names. A single statement is a transaction of its own in SQLite: either the
+// whole row is stored or nothing is.
+bool insertInto(const Connection &connection, const QString &table, const QStringList &columns,
+                const QVariantList &values, Error *error)
+{
+    QStringList names;
+    QStringList marks;
+    for (const QString &column : columns) {
+        names << quotedName(column);
+        marks << QStringLiteral("?");
+    }
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedName(table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(quotedName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    QSqlQuery query(connection.handle());
+    if (!query.prepare(sql))
+        return failFromSql(error, query.lastError(), connection.fileName);
+    for (const QVariant &value : values)
+        query.addBindValue(storedValue(value));
+    if (!query.exec())
+        return failFromSql(error, query.lastError(), connection.fileName);
+    return true;
+}
+
 } // namespace
+
+QString fileFailureText(int code, const QString &fileName, const QString &engineText)
+{
+    static const struct {
+        int code;
+        const char *text;
+    } causes[] = {
+        {FileNotFound, "Le fichier « %1 » est introuvable"},
+        {FileInUse, "Le fichier « %1 » est utilisé par un autre programme, qui le tient verrouillé : "
+                    "fermez ce programme, puis recommencez"},
+        {ReadOnly, "Le fichier « %1 » est en lecture seule : rien ne peut y être enregistré"},
+        {NotADatabase, "Le fichier « %1 » est endommagé ou n'est pas une base de données"},
+        {AccessDenied, "Le fichier « %1 » ne peut pas être ouvert : l'accès en est refusé"},
+        {DiskFull, "Le disque où se trouve le fichier « %1 » est plein"},
+        {DiskError, "Le fichier « %1 » n'a pas pu être lu ou écrit sur le disque"},
+    };
+    for (const auto &cause : causes) {
+        if (cause.code != code)
+            continue;
+        QString text = QString::fromUtf8(cause.text).arg(fileName);
+        if (!engineText.isEmpty())
+            text += QStringLiteral(" (%1)").arg(engineText);
+        return text + QLatin1Char('.');
+    }
+    return QString();
+}
+
+bool isFileFailure(int code)
+{
+    return !fileFailureText(code, QString()).isEmpty();
+}
 
 bool sameName(const QString &a, const QString &b)
 {
@@ -143,7 +235,7 @@ Database Database::open(const QString &fileName, Error *error, OpenMode mode)
     const QString path = QDir::current().absoluteFilePath(fileName);
     const QFileInfo info(path);
     if (fileName.isEmpty() || !info.isFile()) {
-        fail(error, FileNotFound, QStringLiteral("Le fichier « %1 » est introuvable.").arg(fileName));
+        fail(error, FileNotFound, fileFailureText(FileNotFound, fileName));
         return result;
     }
 
@@ -170,9 +262,12 @@ Database Database::open(const QString &fileName, Error *error, OpenMode mode)
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connection->name);
-        fail(error, NotADatabase,
-             QStringLiteral("Le fichier « %1 » n'est pas une base de données lisible (%2).")
-                 .arg(fileName, openError.text()));
+        Error why;
+        failFromSql(&why, openError, fileName);
+        // Whatever else keeps the file from opening, it cannot be read as a database.
+        if (fileFailureText(why.code, fileName).isEmpty())
+            fail(&why, NotADatabase, fileFailureText(NotADatabase, fileName, openError.text()));
+        fail(error, why.code, why.message);
         return result;
     }
     connection->open = true;
@@ -230,18 +325,77 @@ QString Database::resolveTable(const QString &name) const
     return QString();
 }
 
+bool Database::insertRow(const QString &table, const QStringList &columns, const QVariantList &values,
+                         Error *error) const
+{
+    clear(error);
+    if (!isOpen())
+        return fail(error, ObjectClosed, QStringLiteral("La base de données n'est pas ouverte."));
+    if (columns.size() != values.size())
+        return fail(error, OtherError, QStringLiteral("Les colonnes et les valeurs ne vont pas par paires."));
+    // The table and its columns by the database's own names. A file that
+    // fails here is told as it is, not as a table or a column it lacks.
+    QSqlQuery tables(d->db);
+    tables.setForwardOnly(true);
+    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return failFromSql(error, tables.lastError(), fileName());
+    const QStringList tableNames = namesFrom(tables);
+    const auto named = std::find_if(tableNames.cbegin(), tableNames.cend(),
+                                    [&table](const QString &name) { return sameName(name, table); });
+    if (named == tableNames.cend())
+        return fail(error, MissingTable,
+                    QStringLiteral("La table « %1 » est introuvable dans « %2 ».").arg(table, fileName()));
+    const QString own = *named;
+    QSqlQuery info(d->db);
+    info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    info.addBindValue(own);
+    if (!info.exec())
+        return failFromSql(error, info.lastError(), fileName());
+    const QStringList tableColumns = namesFrom(info);
+    QStringList ownColumns;
+    for (const QString &column : columns) {
+        const auto match = std::find_if(tableColumns.cbegin(), tableColumns.cend(),
+                                        [&column](const QString &name) { return sameName(name, column); });
+        if (match == tableColumns.cend())
+            return fail(error, MissingField,
+                        QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(column, own));
+        ownColumns << *match;
+    }
+    return insertInto(*d->connection, own, ownColumns, values, error);
+}
+
 // --------------------------------------------------------------- Recordset
+
+namespace {
+// Rows are read a page at a time: about a screenful of a study list or of a
+// place grid. Only the pages used last stay in memory; the others are read
+// again when they are shown again.
+constexpr int PageRows = 32;
+constexpr int KeptPages = 64;
+} // namespace
 
 struct Recordset::Impl {
     std::shared_ptr<Connection> connection;
     QString table;
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
-    QVector<qint64> rowids;
-    QVector<QVariant> cells; // row after row, fields.size() cells each: one allocation for a large table
     bool open = false;
+    // The number of rows once known: from a page that came back short, or
+    // counted when asked for; -1 until then and after each change made here.
+    int end = -1;
     int pos = -1;
     bool onDeleted = false; // the current row was deleted; pos holds the row after it
+
+    struct Page {
+        QVector<qint64> rowids;
+        QVector<QVariant> cells; // row after row, fields.size() cells each
+        quint64 used = 0;
+    };
+    QHash<int, Page> pages;
+    // The last row id of each page read: a later page is read on from there,
+    // so that reading near the end of a large table does not step through it all.
+    QMap<int, qint64> pageEnds;
+    quint64 uses = 0;
 
     QVector<int> indexFields;
     bool noMatch = false;
@@ -253,16 +407,16 @@ struct Recordset::Impl {
     QVector<QPair<int, Observer>> observers;
     int nextObserver = 1;
 
+    bool readable() const { return open && connection && connection->open; }
+
     bool writable(Error *error) const
     {
-        if (!open || !connection || !connection->open)
+        if (!readable())
             return fail(error, ObjectClosed, QStringLiteral("La table « %1 » n'est plus ouverte.").arg(table));
         return true;
     }
 
-    int count() const { return int(rowids.size()); }
-    const QVariant &cell(int row, int field) const { return cells.at(row * fields.size() + field); }
-    bool hasCurrent() const { return !onDeleted && pos >= 0 && pos < count(); }
+    bool hasCurrent() { return !onDeleted && exists(pos); }
 
     void notify(Change change)
     {
@@ -281,22 +435,130 @@ struct Recordset::Impl {
         }
     }
 
+    // The number of rows, counted only when the pages read so far do not tell.
+    int rows()
+    {
+        if (end < 0 && readable()) {
+            QSqlQuery query(connection->handle());
+            query.setForwardOnly(true);
+            if (query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(quotedName(table))) && query.next())
+                end = query.value(0).toInt();
+        }
+        if (end >= 0)
+            return end;
+        int read = 0; // closed before the end was known: the rows read are all there is
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+            read = qMax(read, it.key() * PageRows + int(it->rowids.size()));
+        return read;
+    }
+
+    // After a change made here: the rows are read again as they are asked for.
+    void reread()
+    {
+        pages.clear();
+        pageEnds.clear();
+        end = -1;
+    }
+
+    // Page k of the rows, read when first asked for; null when it cannot be
+    // read (the record set or its database closed since, or the file failing).
+    // No statement stays open between reads, so the file is never held
+    // locked against another program's save.
+    const Page *page(int k)
+    {
+        auto found = pages.find(k);
+        if (found != pages.end()) {
+            found->used = ++uses;
+            return &*found;
+        }
+        if (!readable())
+            return nullptr;
+        QSqlQuery query(connection->handle());
+        query.setForwardOnly(true);
+        auto before = pageEnds.lowerBound(k);
+        if (before == pageEnds.begin()) {
+            query.prepare(QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_ LIMIT ? OFFSET ?")
+                              .arg(quotedName(table)));
+            query.addBindValue(PageRows);
+            query.addBindValue(k * PageRows);
+        } else {
+            --before;
+            query.prepare(QStringLiteral("SELECT _rowid_, * FROM %1 WHERE _rowid_ > ? ORDER BY _rowid_ LIMIT ? OFFSET ?")
+                              .arg(quotedName(table)));
+            query.addBindValue(before.value());
+            query.addBindValue(PageRows);
+            query.addBindValue((k - before.key() - 1) * PageRows);
+        }
+        if (!query.exec())
+            return nullptr;
+        Page read;
+        const int n = fields.size();
+        read.cells.reserve(PageRows * n);
+        while (query.next()) {
+            read.rowids.append(query.value(0).toLongLong());
+            for (int i = 1; i <= n; ++i)
+                read.cells.append(query.value(i));
+        }
+        if (!read.rowids.isEmpty())
+            pageEnds.insert(k, read.rowids.last());
+        if (read.rowids.size() < PageRows && (!read.rowids.isEmpty() || k == 0 || pageEnds.contains(k - 1)))
+            end = k * PageRows + int(read.rowids.size());
+        if (pages.size() >= KeptPages) {
+            auto oldest = pages.begin();
+            for (auto it = pages.begin(); it != pages.end(); ++it)
+                if (it->used < oldest->used)
+                    oldest = it;
+            pages.erase(oldest);
+        }
+        read.used = ++uses;
+        return &*pages.insert(k, read);
+    }
+
+    // The row's row id and its cells; false when there is no such row or it
+    // cannot be read.
+    bool row(int index, qint64 *rowid, const QVariant **cells)
+    {
+        if (index < 0 || (end >= 0 && index >= end))
+            return false;
+        const Page *p = page(index / PageRows);
+        const int i = index % PageRows;
+        if (!p || i >= p->rowids.size())
+            return false;
+        if (rowid)
+            *rowid = p->rowids.at(i);
+        if (cells)
+            *cells = p->cells.constData() + i * fields.size();
+        return true;
+    }
+
+    bool exists(int index) { return row(index, nullptr, nullptr); }
+
+    // How many of the first n rows there are, reading no more than the page
+    // of the last of them (rows come in order: when row n-1 is there, all
+    // the rows before it are).
+    int available(int n)
+    {
+        if (n <= 0)
+            return 0;
+        if (end < 0 && exists(n - 1))
+            return n;
+        // Reading the page of row n-1 may have found the end; else it is counted.
+        return qMin(n, rows());
+    }
+
     bool load(Error *error)
     {
         QSqlQuery query(connection->handle());
         query.setForwardOnly(true);
-        const QString sql = QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_").arg(quoted(table));
-        if (!query.exec(sql))
-            return failFromSql(error, query.lastError());
+        if (!query.exec(QStringLiteral("SELECT _rowid_, * FROM %1 LIMIT 0").arg(quotedName(table))))
+            return failFromSql(error, query.lastError(), connection->fileName);
         setFields(query.record(), 1);
-        const int n = fields.size();
-        while (query.next()) {
-            rowids.append(query.value(0).toLongLong());
-            for (int i = 1; i <= n; ++i)
-                cells.append(query.value(i));
-        }
+        query.finish();
         open = true;
         pos = 0;
+        // The first row is current: it is read now, and stays readable
+        // should the database close.
+        page(0);
         return true;
     }
 
@@ -374,10 +636,11 @@ int Recordset::fieldIndex(const QString &field) const
 }
 
 bool Recordset::hasField(const QString &field) const { return fieldIndex(field) >= 0; }
-int Recordset::recordCount() const { return d ? d->count() : 0; }
+int Recordset::recordCount() const { return d ? d->rows() : 0; }
+int Recordset::available(int rows) const { return d ? d->available(rows) : 0; }
 int Recordset::position() const { return d && d->hasCurrent() ? d->pos : -1; }
-bool Recordset::eof() const { return !d || d->count() == 0 || d->pos >= d->count(); }
-bool Recordset::bof() const { return !d || d->count() == 0 || d->pos < 0; }
+bool Recordset::eof() const { return !d || !d->exists(qMax(d->pos, 0)); }
+bool Recordset::bof() const { return !d || !d->exists(0) || d->pos < 0; }
 
 void Recordset::moveFirst() { moveTo(0); }
 
@@ -387,7 +650,7 @@ void Recordset::moveNext()
         return;
     if (d->onDeleted)
         d->onDeleted = false;
-    else if (d->pos < d->count())
+    else if (d->pos < 0 || d->exists(d->pos))
         ++d->pos;
     d->notify(Change::CurrentRow);
 }
@@ -397,7 +660,7 @@ void Recordset::moveTo(int position)
     if (!d)
         return;
     d->onDeleted = false;
-    d->pos = position < 0 ? -1 : qMin(position, d->count());
+    d->pos = position < 0 ? -1 : d->exists(position) ? position : qMin(position, d->rows());
     d->notify(Change::CurrentRow);
 }
 
@@ -413,9 +676,10 @@ QString Recordset::valueAt(int row, const QString &field) const
 
 QString Recordset::valueAt(int row, int field) const
 {
-    if (!d || row < 0 || row >= d->count() || field < 0 || field >= d->fields.size())
+    const QVariant *cells = nullptr;
+    if (!d || field < 0 || field >= d->fields.size() || !d->row(row, nullptr, &cells))
         return QString();
-    return d->cell(row, field).toString();
+    return cells[field].toString();
 }
 
 bool Recordset::setIndex(const QString &indexName, Error *error)
@@ -441,9 +705,17 @@ bool Recordset::seek(const QString &comparison, const QVariant &key)
 {
     if (!d || d->indexFields.isEmpty() || comparison != QLatin1String("="))
         return false;
-    const int field = d->indexFields.first();
-    for (int row = 0; row < d->count(); ++row) {
-        if (keyEquals(d->cell(row, field), key)) {
+    // The key is compared here rather than in SQL: text compares without
+    // regard to case beyond ASCII, and a number with digits as well.
+    d->noMatch = true;
+    if (!d->readable())
+        return false;
+    QSqlQuery query(d->connection->handle());
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY _rowid_")
+                   .arg(quotedName(d->fields.at(d->indexFields.first())), quotedName(d->table)));
+    for (int row = 0; query.next(); ++row) {
+        if (keyEquals(query.value(0), key)) {
             d->noMatch = false;
             d->onDeleted = false;
             d->pos = row;
@@ -451,7 +723,6 @@ bool Recordset::seek(const QString &comparison, const QVariant &key)
             return true;
         }
     }
-    d->noMatch = true;
     return false;
 }
 
@@ -491,40 +762,18 @@ bool Recordset::update(Error *error)
     if (!d->writable(error))
         return false;
     QStringList columns;
-    QStringList marks;
     QVariantList values;
     for (int i = 0; i < d->fields.size(); ++i) {
-        if (!d->newSet.at(i))
-            continue;
-        columns << quoted(d->fields.at(i));
-        marks << QStringLiteral("?");
-        values << d->newValues.at(i);
+        if (d->newSet.at(i)) {
+            columns << d->fields.at(i);
+            values << d->newValues.at(i);
+        }
     }
-    const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(d->table))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(quoted(d->table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    QSqlDatabase db = d->connection->handle();
-    QSqlQuery query(db);
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
     // A refused row stays started, so that the caller may try the update again.
-    if (!query.exec())
-        return failFromSql(error, query.lastError());
-
-    // Read the stored row back, with whatever defaults the table gave it.
-    const qint64 rowid = query.lastInsertId().toLongLong();
-    QSqlQuery stored(db);
-    stored.prepare(QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?").arg(quoted(d->table)));
-    stored.addBindValue(rowid);
-    QVector<QVariant> row = d->newValues;
-    if (stored.exec() && stored.next())
-        for (int i = 0; i < row.size(); ++i)
-            row[i] = stored.value(i);
-    d->rowids.append(rowid);
-    d->cells.append(row);
+    if (!insertInto(*d->connection, d->table, columns, values, error))
+        return false;
     d->adding = false;
+    d->reread();
     d->notify(Change::Rows);
     return true;
 }
@@ -535,20 +784,40 @@ void Recordset::cancelUpdate()
         d->adding = false;
 }
 
-bool Recordset::deleteCurrent(Error *error)
+bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
 {
     clear(error);
     if (!d || !d->writable(error))
         return d ? false : fail(error, ObjectClosed, QStringLiteral("Aucune table n'est ouverte."));
     if (!d->hasCurrent())
         return fail(error, NoCurrentRecord, QStringLiteral("Aucune ligne n'est sélectionnée."));
+    qint64 rowid = 0;
+    const QVariant *cells = nullptr;
+    if (!d->row(d->pos, &rowid, &cells))
+        return fail(error, NoCurrentRecord, QStringLiteral("La ligne sélectionnée ne peut pas être lue."));
+    // The row id alone is not enough: SQLite gives a freed row id to the
+    // next row stored, so the row must still hold what was read from it.
+    QString sql = QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quotedName(d->table));
+    QVariantList read{rowid};
+    for (const QString &field : unchangedFields) {
+        const int index = fieldIndex(field);
+        if (index < 0)
+            return fail(error, MissingField,
+                        QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(field, d->table));
+        sql += QStringLiteral(" AND %1 IS ?").arg(quotedName(d->fields.at(index)));
+        read << cells[index];
+    }
     QSqlQuery query(d->connection->handle());
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoted(d->table)));
-    query.addBindValue(d->rowids.at(d->pos));
+    query.prepare(sql);
+    for (const QVariant &value : read)
+        query.addBindValue(value);
     if (!query.exec())
-        return failFromSql(error, query.lastError());
-    d->rowids.remove(d->pos);
-    d->cells.remove(d->pos * d->fields.size(), d->fields.size());
+        return failFromSql(error, query.lastError(), d->connection->fileName);
+    if (query.numRowsAffected() < 1)
+        return fail(error, RowChanged,
+                    QStringLiteral("La ligne a été supprimée ou modifiée entre-temps dans la table « %1 ».")
+                        .arg(d->table));
+    d->reread();
     d->onDeleted = true;
     d->notify(Change::Rows);
     return true;

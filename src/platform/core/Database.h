@@ -14,24 +14,44 @@ namespace orv::db {
 // The refusals the windows tell apart, with the engine numbers they are known by.
 enum ErrorCode {
     NoError = 0,
+    // What is wrong with the file itself (see fileFailureText).
     FileNotFound = 3024,   // the database file does not exist
-    NotADatabase = 3343,   // the file is not a database this program can read
+    FileInUse = 3045,      // another program holds the file locked
+    ReadOnly = 3027,       // the file cannot be written
+    NotADatabase = 3343,   // the file is damaged or is not a database
+    AccessDenied = 3051,   // the file may not be opened
+    DiskFull = 3026,       // no room left on the file's disk
+    DiskError = 3043,      // the file could not be read or written
+    // What the database refused.
     DuplicateKey = 3022,   // a unique key refused the row
     EmptyRequired = 3315,  // a required field left empty
     MissingTable = 3078,   // no such table in the database
     MissingField = 3265,   // no such column in the table
     MissingIndex = 3015,   // no such index on the table
     NoCurrentRecord = 3021,
+    RowChanged = 3197,     // the row was deleted or changed by another program since it was read
     NotEditing = 3020,     // a field set or an update with no row started
     ObjectClosed = 3420,   // the database or the record set is closed
     OtherError = 3000
 };
 
+// A failure: its code and, for the user, its message (for a failure of the
+// file itself, the text of fileFailureText).
 struct Error {
     int code = NoError;
     QString message;
     explicit operator bool() const { return code != NoError; }
 };
+
+// What is wrong with a database file, told in French in one sentence that
+// names the file: it is used by another program (busy or locked), is
+// read-only, is damaged or is not a database, cannot be found, may not be
+// opened, or its disk is full or failing. The engine's own words, when it
+// gave any, follow in brackets. Empty for a code that is not about the file
+// (a refused row, a missing table).
+QString fileFailureText(int code, const QString &fileName, const QString &engineText = QString());
+// Whether the code tells what is wrong with the file itself.
+bool isFileFailure(int code);
 
 // Attribute bits of a table definition that belongs to the engine itself.
 constexpr quint32 SystemObject = 0x80000002u;
@@ -65,7 +85,7 @@ public:
 
     bool isOpen() const;
     // Closes the file; record sets opened from it keep the rows they read
-    // but can no longer write.
+    // but can neither write nor read any further row.
     void close();
     QString fileName() const;
 
@@ -76,9 +96,16 @@ public:
     // (accented letters included); empty when the database has no such table.
     QString resolveTable(const QString &name) const;
 
-    // A table-type record set over a table: every row in the table's order,
-    // read at once; the first row is current.
+    // A table-type record set over a table: its rows in the table's order,
+    // the first one current. Rows are read from the file a page at a time as
+    // they are asked for, so a table of any size opens at once.
     Recordset openTable(const QString &name, Error *error) const;
+
+    // Stores one row through one prepared INSERT, the values bound in the
+    // order of the columns (matched without regard to case); a column left
+    // out takes its default. The table's keys and checks decide: a row they
+    // refuse comes back as the error (DuplicateKey, EmptyRequired, ...).
+    bool insertRow(const QString &table, const QStringList &columns, const QVariantList &values, Error *error) const;
 
     QSqlDatabase &connection();
 
@@ -98,7 +125,8 @@ public:
     Recordset &operator=(const Recordset &);
 
     bool isOpen() const;
-    // Closes the record set; the rows read stay readable, nothing can be written.
+    // Closes the record set; the rows read stay readable, nothing more is read
+    // and nothing can be written.
     void close();
     QString tableName() const;
     QStringList fieldNames() const;
@@ -107,7 +135,12 @@ public:
     int fieldIndex(const QString &field) const;
     bool hasField(const QString &field) const;
 
+    // The rows of the table, counted when first asked for (and again after a
+    // change made through the record set); the rows read are not counted.
     int recordCount() const;
+    // How many of the first `rows` rows there are; reads at most one page,
+    // so a grid can grow a screenful at a time without counting the table.
+    int available(int rows) const;
     int position() const; // -1 when there is no current row
     bool eof() const;
     bool bof() const;
@@ -136,9 +169,13 @@ public:
     void setValue(const QString &field, const QVariant &value, Error *error);
     bool update(Error *error);
     void cancelUpdate();
-    // Deletes the current row from the table. There is then no current row
-    // until a move; moveNext() goes to the row that followed it.
-    bool deleteCurrent(Error *error);
+    // Deletes the current row from the table, only while it still holds, in
+    // each of the fields given, what was read from it; when no such row is
+    // left (another program deleted or changed it, and may have stored
+    // another row under the same row id), nothing is deleted and the error is
+    // RowChanged. There is then no current row until a move; moveNext() goes
+    // to the row that followed it.
+    bool deleteCurrent(Error *error, const QStringList &unchangedFields = {});
 
     // Told after every change of the current row or of the rows.
     enum class Change { CurrentRow, Rows };

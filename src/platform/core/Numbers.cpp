@@ -145,8 +145,27 @@ QString numberText(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0");
-    QString s = QString::number(value, 'g', 15);
-    s.replace(QLatin1Char('e'), QLatin1Char('E'));
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // The exponent form gives the 15 significant digits, rounded; they are
+    // then written out in plain decimal, however small or large the number.
+    const QByteArray scientific = QByteArray::number(value, 'e', 14); // -d.ddddddddddddddde+XX
+    const int mark = scientific.indexOf('e');
+    const bool negative = scientific.startsWith('-');
+    QByteArray digits = scientific.left(mark).mid(negative ? 1 : 0);
+    digits.remove(1, 1); // the point after the first digit
+    while (digits.size() > 1 && digits.endsWith('0'))
+        digits.chop(1);
+    const int exponent = scientific.mid(mark + 1).toInt();
+    QByteArray plain;
+    if (exponent < 0) {
+        plain = "0." + QByteArray(-exponent - 1, '0') + digits;
+    } else if (exponent + 1 >= digits.size()) {
+        plain = digits + QByteArray(exponent + 1 - digits.size(), '0');
+    } else {
+        plain = digits.left(exponent + 1) + '.' + digits.mid(exponent + 1);
+    }
+    QString s = QString::fromLatin1(negative ? "-" + plain : plain);
     const QString point = QLocale().decimalPoint();
     if (point != QLatin1String("."))
         s.replace(QLatin1Char('.'), point);

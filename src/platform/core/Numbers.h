@@ -19,7 +19,8 @@ bool strictNumber(const QString &text, double *value);
 
 // A number written back into a box: plain decimal in the regional format, at
 // most 15 significant digits, trailing zeros dropped, no grouping, no leading
-// blank, a minus sign when negative ("684", "-6", "45,5").
+// blank, a minus sign when negative ("684", "-6", "45,5"), and never an
+// exponent ("0,00001", "1000000000004650").
 QString numberText(double value);
 
 } // namespace orv

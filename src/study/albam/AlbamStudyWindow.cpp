@@ -31,6 +31,9 @@ QString saveFailureText(const db::Error &error)
     case db::EmptyRequired:
         return QStringLiteral("Un champ obligatoire de l'étude est vide. ") + notSaved;
     default:
+        // The layer's message tells what is wrong with the file, when it is the file.
+        if (db::isFileFailure(error.code))
+            return error.message + QLatin1Char(' ') + notSaved;
         return QStringLiteral("L'enregistrement dans « mirasol.mdb » a échoué. ") + notSaved;
     }
 }

@@ -6,27 +6,13 @@ db::Error saveStudyRow(const QString &databaseName, const QString &tableName, co
                        const QStringList &values)
 {
     db::Error error;
-    if (values.size() != columns.size()) {
-        error.code = db::OtherError;
-        error.message = QStringLiteral("wrong number of values");
-        return error;
-    }
     db::Database database = db::Database::open(databaseName, &error);
     if (error)
         return error;
-    db::Recordset table = database.openTable(tableName, &error);
-    if (error) {
-        database.close();
-        return error;
-    }
-    table.addNew();
-    for (int i = 0; i < columns.size() && !error; ++i)
-        table.setValue(columns[i].column, values[i], &error);
-    if (!error)
-        table.update(&error);
-    if (error)
-        table.cancelUpdate(); // the row is abandoned: nothing of it is stored
-    table.close();
+    QStringList names;
+    for (const RecordColumn &column : columns)
+        names << column.column;
+    database.insertRow(tableName, names, QVariantList(values.cbegin(), values.cend()), &error);
     database.close();
     return error;
 }

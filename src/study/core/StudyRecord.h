@@ -16,8 +16,9 @@ struct RecordColumn {
 };
 
 // Stores one row in `table` of `database` (opened by bare name), the values
-// following `columns`, in one short operation of its own: open, add, store,
-// close. Either the whole row is stored or nothing is; the error says why.
+// following `columns`, in one short operation of its own: open, one INSERT,
+// close; nothing of the table is read. Either the whole row is stored or
+// nothing is; the error says why (DuplicateKey when the study is there already).
 db::Error saveStudyRow(const QString &database, const QString &table, const QVector<RecordColumn> &columns,
                        const QStringList &values);
 

@@ -39,12 +39,30 @@ int letterValue(QChar c)
     }
 }
 
-int nameSum(const QString &text)
+qint64 nameSum(const QString &text)
 {
-    int sum = 0;
+    qint64 sum = 0;
     for (QChar c : text)
         sum += letterValue(c);
     return sum;
+}
+
+QString upperCaseFamilyName(const QString &text)
+{
+    QString upper;
+    upper.reserve(text.size());
+    const QList<uint> codePoints = text.toUcs4();
+    for (const uint c : codePoints) {
+        if (c < 0x80) {
+            upper += QChar(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+            continue;
+        }
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+        // QString::toUpper applies the full mapping, which may give several letters.
+        const QString capital = one.toUpper();
+        upper += capital.toUcs4().size() == 1 ? capital : one;
+    }
+    return upper;
 }
 
 bool reduceTo22(double v, double *result, qint32 *quotient)

@@ -14,8 +14,14 @@ namespace orv::study {
 // every other character (blanks, hyphens, digits) counts 0.
 int letterValue(QChar c);
 
-// Sum of the letter values of every character of the text as typed.
-int nameSum(const QString &text);
+// Sum of the letter values of every character of the text as typed, in 64
+// bits: a pasted text of millions of letters goes past 32.
+qint64 nameSum(const QString &text);
+
+// The family name in capitals, one character at a time. A character whose
+// capital is more than one letter ("ß", the ligature "ﬁ") stays as it is, so
+// that the name keeps the letters, and the sum, that it had as typed.
+QString upperCaseFamilyName(const QString &text);
 
 // v minus 22 times the whole quotient of v by 22, 0 becoming 22. The quotient
 // comes from v rounded half to even as a signed 32-bit number, truncated toward

@@ -32,6 +32,9 @@ QString saveFailed(int code, const QString &reason)
         why = QStringLiteral("un champ obligatoire de l'étude est vide.");
         break;
     default:
+        // The layer's message tells what is wrong with the file, in a sentence of its own.
+        if (db::isFileFailure(code))
+            return QStringLiteral("L'étude n'a pas été enregistrée. %1").arg(reason);
         why = reason.isEmpty() ? QStringLiteral("erreur de la base de données.") : reason;
         break;
     }

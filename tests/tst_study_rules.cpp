@@ -1,0 +1,61 @@
+// Name sums and family-name capitals, shared by both study methods.
+
+#include "study/core/StudyRules.h"
+
+#include <QtTest>
+
+using namespace orv;
+
+class StudyRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void nameSumOfAVeryLongText_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<qint64>("sum");
+        QTest::newRow("just below 2^31") << QChar('z') << 2684354 << qint64(2147483200);
+        QTest::newRow("2.7 million z") << QChar('z') << 2700000 << qint64(2160000000);
+        QTest::newRow("2.7 million é") << QChar(0x00E9) << 2700000 << qint64(13500000);
+        QTest::newRow("six million Z") << QChar('Z') << 6000000 << qint64(4800000000);
+    }
+    // A pasted text of millions of letters sums past 32 bits without wrapping.
+    void nameSumOfAVeryLongText()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(int, count);
+        QFETCH(qint64, sum);
+        QCOMPARE(qint64(study::nameSum(QString(count, letter))), sum);
+        QCOMPARE(qint64(study::nameSum(QString(count, letter) + QStringLiteral("a"))), sum + 1);
+    }
+
+    void familyNameCapitals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("capitals");
+        QTest::newRow("ascii") << "durand-blanc" << "DURAND-BLANC";
+        QTest::newRow("accents") << "hélène françois" << "HÉLÈNE FRANÇOIS";
+        QTest::newRow("sharp s") << "Strauß" << "STRAUß";
+        QTest::newRow("fi ligature") << "\uFB01not" << "\uFB01NOT";
+        QTest::newRow("ff ligature") << "e\uFB00e" << "E\uFB00E";
+        QTest::newRow("n preceded by apostrophe") << "\u0149a" << "\u0149A";
+        QTest::newRow("greek final sigma") << "\u03C3\u03C2" << "\u03A3\u03A3";
+        QTest::newRow("outside the basic plane") << "\U00010428x" << "\U00010400X";
+        QTest::newRow("digits and blanks") << " 12 ab " << " 12 AB ";
+        QTest::newRow("empty") << "" << "";
+    }
+    // One character at a time: a capital of more than one letter is not taken,
+    // so the name keeps its length and its letters' values.
+    void familyNameCapitals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, capitals);
+        const QString shown = study::upperCaseFamilyName(typed);
+        QCOMPARE(shown, capitals);
+        QCOMPARE(shown.size(), typed.size());
+        QCOMPARE(study::nameSum(shown), study::nameSum(typed));
+    }
+};
+
+QTEST_GUILESS_MAIN(StudyRulesTest)
+#include "tst_study_rules.moc"
