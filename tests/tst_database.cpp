@@ -10,6 +10,7 @@
 using namespace orv;
 using orv::test::FileLock;
 using orv::test::makeSqlFile;
+using orv::test::millisecondsTaken;
 using orv::test::sqlValue;
 
 namespace {
@@ -68,6 +69,8 @@ private slots:
     void openingRefusesWhatIsNoDatabase();
     void fileFailuresAreToldInFrench_data();
     void fileFailuresAreToldInFrench();
+    void aFileFailingOnceOpenIsToldAsItIs_data();
+    void aFileFailingOnceOpenIsToldAsItIs();
     void namesMatchWithoutRegardToCase_data();
     void namesMatchWithoutRegardToCase();
     void foreignTableNamesAreRefused_data();
@@ -131,6 +134,8 @@ void DatabaseTest::fileFailuresAreToldInFrench_data()
     QTest::newRow("missing") << "missing" << false << int(db::FileNotFound) << file + "est introuvable.";
     QTest::newRow("not a database") << "text" << false << int(db::NotADatabase)
                                     << file + "est endommagé ou n'est pas une base de données (file is not a database).";
+    QTest::newRow("emptied") << "empty" << false << int(db::NotADatabase)
+                             << file + "est endommagé ou n'est pas une base de données.";
     QTest::newRow("damaged") << "damaged" << false << int(db::NotADatabase)
                              << file + "est endommagé ou n'est pas une base de données "
                                        "(database disk image is malformed).";
@@ -156,10 +161,11 @@ void DatabaseTest::fileFailuresAreToldInFrench()
     QFETCH(QString, message);
     test::Sandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("villes.mdb"));
-    if (fault == QLatin1String("text")) {
+    if (fault == QLatin1String("text") || fault == QLatin1String("empty")) {
         QFile text(path);
         QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("ville;nombre\nParis;12\n");
+        if (fault == QLatin1String("text"))
+            text.write("ville;nombre\nParis;12\n");
     } else if (fault != QLatin1String("missing")) {
         QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
     }
@@ -181,12 +187,66 @@ void DatabaseTest::fileFailuresAreToldInFrench()
                            {QStringLiteral("Nantes"), QStringLiteral("44")}, &error);
     QCOMPARE(error.code, code);
     QCOMPARE(error.message, message);
-    QCOMPARE(db::fileFailureText(code, QStringLiteral("villes.mdb"), error.message.section('(', 1).chopped(2)),
-             message);
+    const QString engineText = message.contains('(') ? message.section('(', 1).chopped(2) : QString();
+    QCOMPARE(db::fileFailureText(code, QStringLiteral("villes.mdb"), engineText), message);
     database.close();
     lock.reset();
     if (fault == QLatin1String("locked") || fault == QLatin1String("read-only"))
         QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
+}
+
+void DatabaseTest::aFileFailingOnceOpenIsToldAsItIs_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString file = QStringLiteral("Le fichier « villes.mdb » ");
+    const QString damaged = file + "est endommagé ou n'est pas une base de données";
+    QTest::newRow("locked") << "locked" << int(db::FileInUse)
+                            << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+                                      "programme, puis recommencez (database is locked).";
+    QTest::newRow("overwritten") << "overwritten" << int(db::NotADatabase) << damaged + " (file is not a database).";
+    QTest::newRow("truncated") << "truncated" << int(db::NotADatabase)
+                               << damaged + " (database disk image is malformed).";
+    QTest::newRow("emptied") << "emptied" << int(db::NotADatabase) << damaged + ".";
+    QTest::newRow("a table's rows damaged") << "table damaged" << int(db::NotADatabase)
+                                            << damaged + " (database disk image is malformed).";
+}
+
+// A file that fails once it is open is told as it is: never as a table it
+// lacks, nor as a table without rows; and a locked file is waited for once.
+void DatabaseTest::aFileFailingOnceOpenIsToldAsItIs()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    QCOMPARE(database.resolveTable(QStringLiteral("france"), &error), QStringLiteral("France"));
+    test::FileFault spoilt(path, fault);
+    QVERIFY(spoilt.applied());
+
+    db::Recordset rows;
+    const qint64 waited = millisecondsTaken([&] { rows = database.openTable(QStringLiteral("France"), &error); });
+    QVERIFY2(waited < 2 * test::LockWaitMs, qPrintable(QStringLiteral("%1 ms").arg(waited)));
+    QVERIFY(!rows.isOpen());
+    QCOMPARE(error.code, code);
+    QCOMPARE(error.message, message);
+    // The table list fails the same way, but for a damaged table, which the
+    // list does not read (a locked file is not waited for once more here).
+    if (fault != QLatin1String("table damaged") && fault != QLatin1String("locked")) {
+        QVERIFY(database.tableDefs(&error).isEmpty());
+        QCOMPARE(error.code, code);
+    }
+
+    // Once the file is as it was, the same opening reads it again.
+    QVERIFY(spoilt.mend());
+    QCOMPARE(database.openTable(QStringLiteral("France"), &error).valueAt(2, QStringLiteral("ville")),
+             QStringLiteral("Brest"));
+    QCOMPARE(error.code, int(db::NoError));
 }
 
 void DatabaseTest::namesMatchWithoutRegardToCase_data()

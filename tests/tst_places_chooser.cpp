@@ -20,6 +20,10 @@ const QString Information = QStringLiteral("Information");
 // The fixture's France, in table order, and the numbers of its first place.
 const QStringList FrancePlaces = {QStringLiteral("Bordeaux"), QStringLiteral("Brest"), QStringLiteral("Lyon"),
                                   QStringLiteral("Marseille"), QStringLiteral("Paris"), QStringLiteral("Valence")};
+// What the user is told of "villes.mdb" failing.
+const QString Locked = QStringLiteral("Le fichier « villes.mdb » est utilisé par un autre programme, qui le tient "
+                                      "verrouillé : fermez ce programme, puis recommencez (database is locked).");
+const QString Damaged = QStringLiteral("Le fichier « villes.mdb » est endommagé ou n'est pas une base de données");
 } // namespace
 
 class PlaceChooserTest : public QObject {
@@ -49,6 +53,8 @@ private slots:
     void saveFailureIsReported();
     void missingPlaceDatabaseIsReportedWhenAskedFor();
     void unreadableTableFallsBackToFranceAndSaysSo();
+    void failingFileIsToldOnceAsItIs_data();
+    void failingFileIsToldOnceAsItIs();
     void missingFranceIsReported();
     void hoverCursorOnButtonsButSave();
 };
@@ -516,13 +522,17 @@ void PlaceChooserTest::saveFailureIsReported_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("file gone") << "missing" << "Le fichier « villes.mdb » est introuvable.";
+    QTest::newRow("file gone") << "removed" << "Le fichier « villes.mdb » est introuvable.";
     QTest::newRow("read-only file") << "read-only"
                                     << "Le fichier « villes.mdb » est en lecture seule : rien ne peut y être "
                                        "enregistré (attempt to write a readonly database).";
+    QTest::newRow("locked file") << "locked" << Locked;
+    QTest::newRow("overwritten file") << "overwritten" << Damaged + " (file is not a database).";
 }
 
-// The save tells why the place database took nothing.
+// The save tells why the place database took nothing, once: the refresh that
+// follows the save leaves a failing file alone rather than wait for it again
+// and tell it twice.
 void PlaceChooserTest::saveFailureIsReported()
 {
     QFETCH(QString, fault);
@@ -532,17 +542,27 @@ void PlaceChooserTest::saveFailureIsReported()
     click(chooser, QStringLiteral("Command2"));
     box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
     box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("17"));
-    const QString file = world.sandbox.file(QStringLiteral("villes.mdb"));
-    QVERIFY(fault == QLatin1String("missing") ? QFile::remove(file) : makeReadOnly(file));
+    FileFault spoilt(world.sandbox.file(QStringLiteral("villes.mdb")), fault);
+    QVERIFY(spoilt.applied());
     world.sandbox.dialogs.clear();
     world.sandbox.dialogs.queueAnswer(AnswerYes);
-    click(chooser, QStringLiteral("Command7"));
+
+    const qint64 waited = millisecondsTaken([chooser] {
+        click(chooser, QStringLiteral("Command7"));
+        settle();
+    });
+    QVERIFY2(waited < 2 * LockWaitMs, qPrintable(QStringLiteral("%1 ms").arg(waited)));
     const auto boxes = world.sandbox.dialogs.boxes();
-    QVERIFY(boxes.size() >= 2);
+    QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].text, "Le lieu n'a pas pu être enregistré dans la liste « France ».\n\n" + cause);
     QCOMPARE(boxes[1].title, Erreur);
     QCOMPARE(boxes[1].style, int(MsgWarning));
+    // The panel closed; the boxes under the grid show the first place again.
+    QVERIFY(!child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), FrancePlaces.first());
     QVERIFY(!Forms::hasEnded());
+    QVERIFY(spoilt.mend());
+    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("France")), FrancePlaces);
 }
 
 void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()
@@ -598,6 +618,87 @@ void PlaceChooserTest::unreadableTableFallsBackToFranceAndSaysSo()
     QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
     QCOMPARE(data(chooser)->recordSource(), QStringLiteral("France"));
     QCOMPARE(listEntries(chooser, QStringLiteral("List2")), QStringList{QStringLiteral("France")});
+}
+
+void PlaceChooserTest::failingFileIsToldOnceAsItIs_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("step");    // what the user does once the file fails
+    QTest::addColumn<QString>("table");   // the table the step shows
+    QTest::addColumn<QString>("current"); // the current table after the step
+    QTest::addColumn<QString>("firstPlace");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("locked, at the activation")
+        << "locked" << "activation" << "Belgique" << "Belgique" << "Brussels" << Locked;
+    QTest::newRow("overwritten, at the activation")
+        << "overwritten" << "activation" << "Belgique" << "Belgique" << "Brussels"
+        << Damaged + " (file is not a database).";
+    QTest::newRow("truncated, at the activation")
+        << "truncated" << "activation" << "Belgique" << "Belgique" << "Brussels"
+        << Damaged + " (database disk image is malformed).";
+    QTest::newRow("emptied, at the activation")
+        << "emptied" << "activation" << "Belgique" << "Belgique" << "Brussels" << Damaged + ".";
+    QTest::newRow("the table's rows damaged, at the activation")
+        << "table damaged" << "activation" << "Belgique" << "Belgique" << "Brussels"
+        << Damaged + " (database disk image is malformed).";
+    QTest::newRow("overwritten, back from the states")
+        << "overwritten" << "back from the states" << "France" << "France" << "Bordeaux"
+        << Damaged + " (file is not a database).";
+    QTest::newRow("truncated, at a list click")
+        << "truncated" << "list click" << "Suisse" << "Belgique" << "Genève"
+        << Damaged + " (database disk image is malformed).";
+}
+
+// The place database fails after the chooser opened it: the user is told the
+// file's own failure, once, after one wait at most for a lock; the window
+// does not pretend the table is missing, shows no rows of the failing file,
+// and shows the table once the file is whole again.
+void PlaceChooserTest::failingFileIsToldOnceAsItIs()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, step);
+    QFETCH(QString, table);
+    QFETCH(QString, current);
+    QFETCH(QString, firstPlace);
+    QFETCH(QString, cause);
+    PlaceWorld world;
+    PlaceWorld::setRemembered(QStringLiteral("Belgique"), QString());
+    PlaceChooser *chooser = step == QLatin1String("list click") ? world.showCountries() : world.countries();
+    if (step == QLatin1String("back from the states"))
+        chooser->Text11()->setText(QStringLiteral("1"));
+    FileFault spoilt(world.sandbox.file(QStringLiteral("villes.mdb")), fault, table);
+    QVERIFY(spoilt.applied());
+    world.sandbox.dialogs.clear();
+
+    const qint64 waited = millisecondsTaken([chooser, &step, &table] {
+        if (step == QLatin1String("list click"))
+            chooser->selectTable(table);
+        else
+            chooser->showForm();
+        settle();
+    });
+    QVERIFY2(waited < 2 * LockWaitMs, qPrintable(QStringLiteral("%1 ms").arg(waited)));
+
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("La liste « %1 » n'a pas pu être ouverte.\n\n").arg(table) + cause);
+    QCOMPARE(boxes[0].title, Erreur);
+    QCOMPARE(boxes[0].style, int(MsgWarning));
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(chooser->Text7()->text(), current);
+    QCOMPARE(listEntries(chooser, QStringLiteral("List2")), QStringList{current});
+    QCOMPARE(data(chooser)->rowCount(), 0);
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), QString());
+
+    // Once the file is whole again, a click in the list shows the table.
+    QVERIFY(spoilt.mend());
+    world.sandbox.dialogs.clear();
+    QVERIFY(chooser->selectTable(table));
+    settle();
+    QVERIFY(world.sandbox.dialogs.boxes().isEmpty());
+    QCOMPARE(data(chooser)->recordSource(), table);
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), firstPlace);
+    QVERIFY(!Forms::hasEnded());
 }
 
 void PlaceChooserTest::missingFranceIsReported()

@@ -4,6 +4,7 @@
 
 #include "tst_places_world.h"
 
+#include "SqlFixture.h"
 #include "places/core/PlaceStore.h"
 
 #include <QGroupBox>
@@ -39,6 +40,8 @@ private slots:
     void saveFailureIsReported_data();
     void saveFailureIsReported();
     void missingStateDatabaseIsReportedWhenAskedFor();
+    void failingStateFileIsToldOnceAsItIs_data();
+    void failingStateFileIsToldOnceAsItIs();
 
 private:
     // The country chooser on "USA" with the state chooser shown on a state.
@@ -379,6 +382,52 @@ void StatePlaceChooserTest::missingStateDatabaseIsReportedWhenAskedFor()
     QVERIFY(!world.states()->isVisible());
     QVERIFY(countries->isVisible());
     QVERIFY(!Forms::hasEnded());
+}
+
+void StatePlaceChooserTest::failingStateFileIsToldOnceAsItIs_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("locked") << "locked"
+                            << "Le fichier « usa.mdb » est utilisé par un autre programme, qui le tient verrouillé : "
+                               "fermez ce programme, puis recommencez (database is locked).";
+    QTest::newRow("overwritten") << "overwritten"
+                                 << "Le fichier « usa.mdb » est endommagé ou n'est pas une base de données "
+                                    "(file is not a database).";
+}
+
+// "usa.mdb" fails after the state chooser opened it: the remembered state is
+// not taken for a missing one (no fall-back to Alabama), the file's failure
+// is told once, after one wait at most for a lock, and the window stays.
+void StatePlaceChooserTest::failingStateFileIsToldOnceAsItIs()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, cause);
+    PlaceWorld world;
+    PlaceWorld::setRemembered(QStringLiteral("USA"), QStringLiteral("New York"));
+    world.countries();
+    StatePlaceChooser *states = world.states();
+    FileFault spoilt(world.sandbox.file(QStringLiteral("usa.mdb")), fault);
+    QVERIFY(spoilt.applied());
+
+    const qint64 waited = millisecondsTaken([&world] { world.showCountries(); });
+    QVERIFY2(waited < 2 * LockWaitMs, qPrintable(QStringLiteral("%1 ms").arg(waited)));
+
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, "La liste « New York » n'a pas pu être ouverte.\n\n" + cause);
+    QCOMPARE(boxes[0].title, Erreur);
+    QCOMPARE(boxes[0].style, int(MsgWarning));
+    QVERIFY(states->isVisible());
+    QCOMPARE(listEntries(states, QStringLiteral("List2")), QStringList{QStringLiteral("New York")});
+    QCOMPARE(box(states, QStringLiteral("Text8"))->text(), QStringLiteral("New York"));
+    QCOMPARE(data(states)->rowCount(), 0);
+
+    QVERIFY(spoilt.mend());
+    world.sandbox.dialogs.clear();
+    child<ListBox>(states, QStringLiteral("List1"))->setListIndex(1);
+    QVERIFY(world.sandbox.dialogs.boxes().isEmpty());
+    QCOMPARE(box(states, QStringLiteral("txtlieu"))->text(), QStringLiteral("Anchorage"));
 }
 
 QTEST_MAIN(StatePlaceChooserTest)

@@ -117,7 +117,7 @@ void PlaceChooser::activateStep()
         if (table == Usa)
             partner<StatePlaceChooser>()->showForm();
         if (const db::Error error = showTable(table)) {
-            fallBackToFrance(error, table);
+            tableFailed(error, table);
             return;
         }
         m_text8->setText(m_text7->text());
@@ -126,23 +126,30 @@ void PlaceChooser::activateStep()
         m_text7->setText(France);
         m_text8->setText(m_text7->text());
         if (const db::Error error = showTable(France))
-            fallBackToFrance(error, France);
+            tableFailed(error, France);
     }
 }
 
-void PlaceChooser::fallBackToFrance(const db::Error &cause, const QString &table)
+void PlaceChooser::tableFailed(const db::Error &cause, const QString &table)
 {
+    // A file that fails is told as it is, once: France would fail the same
+    // way, after another wait were the file locked. The window stays as it
+    // is, and the next activation or list click reads the file again.
+    if (db::isFileFailure(cause.code)) {
+        tellTableFailure(table, cause);
+        return;
+    }
     m_text7->setText(France);
     showOnly(France);
     m_text8->setText(m_text7->text());
     if (const db::Error error = showTable(France)) {
-        msgBox(texts::tableUnavailable(France, error.message), MsgWarning, texts::Erreur);
+        tellTableFailure(France, error);
         return;
     }
     // A remembered table that is no longer there is replaced without a word;
     // any other failure is told.
     if (cause.code != db::MissingTable)
-        msgBox(texts::tableUnavailable(table, cause.message, France), MsgWarning, texts::Erreur);
+        tellTableFailure(table, cause, France);
 }
 
 void PlaceChooser::unloadStep()
@@ -163,7 +170,7 @@ void PlaceChooser::chooseTable()
         return;
     const QString table = m_list1->item(row)->text();
     if (const db::Error error = showTable(table)) {
-        msgBox(texts::tableUnavailable(table, error.message), MsgWarning, texts::Erreur);
+        tellTableFailure(table, error);
         return;
     }
     m_text7->setText(table);
@@ -206,13 +213,19 @@ void PlaceChooser::leaveAfterHandOver()
 
 void PlaceChooser::afterSave()
 {
+    // The boxes under the grid mirrored the panel; with a failing file they
+    // go back to the first of the rows already read, without reading it.
+    if (fileFailedDuringSave()) {
+        m_data->moveFirst();
+        return;
+    }
     db::Error error;
     m_data->refresh(&error);
     m_grid->rebind();
     if (error.code == db::EmptyRequired)
         msgBox(texts::FillAllFields, MsgWarning, texts::Erreur);
     else if (error)
-        msgBox(texts::tableUnavailable(m_data->recordSource(), error.message), MsgWarning, texts::Erreur);
+        tellTableFailure(m_data->recordSource(), error);
 }
 
 void PlaceChooser::enreg()

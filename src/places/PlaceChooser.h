@@ -45,7 +45,9 @@ protected:
 
 private:
     void showOnly(const QString &table);
-    void fallBackToFrance(const db::Error &cause, const QString &table);
+    // The activation could not show the table: France is shown in its place,
+    // unless the file itself fails.
+    void tableFailed(const db::Error &cause, const QString &table);
 
     TextBox *m_text9 = nullptr;
     TextBox *m_text11 = nullptr;

@@ -164,6 +164,18 @@ db::Error PlaceChooserBase::showTable(const QString &table)
     return places::showPlaceTable(m_data, m_grid, table);
 }
 
+void PlaceChooserBase::tellTableFailure(const QString &table, const db::Error &error, const QString &fallback)
+{
+    noteFailure(error);
+    msgBox(texts::tableUnavailable(table, error.message, fallback), MsgWarning, texts::Erreur);
+}
+
+void PlaceChooserBase::noteFailure(const db::Error &error)
+{
+    if (db::isFileFailure(error.code))
+        m_fileFailed = true;
+}
+
 void PlaceChooserBase::showOneEntryView()
 {
     m_list1->setVisible(false);
@@ -233,6 +245,7 @@ void PlaceChooserBase::computeNumber()
 
 void PlaceChooserBase::savePlace()
 {
+    m_fileFailed = false;
     const int answer = msgBox(m_setting.addQuestion, MsgInformationYesNoCancel, texts::Attention);
     if (answer == AnswerYes)
         enreg();
@@ -248,8 +261,10 @@ void PlaceChooserBase::savePlace()
 bool PlaceChooserBase::storePlace(const QString &file, const QString &table)
 {
     const db::Error error = places::addPlace(file, table, m_panel.name->text(), m_panel.number->text());
-    if (error)
+    if (error) {
+        noteFailure(error);
         m_panel.reportSaveFailure(error, table);
+    }
     return !error;
 }
 

@@ -78,11 +78,18 @@ protected:
     // user is told and the chooser withdraws.
     bool databaseReady();
     db::Error showTable(const QString &table);
+    // Tells why a table could not be shown; fallback names the table shown
+    // in its place, if any.
+    void tellTableFailure(const QString &table, const db::Error &error, const QString &fallback = QString());
     // Only the current table shows, with the banner that offers the others.
     void showOneEntryView();
     void handOver(const QString &number, const QString &name);
     // Adds the created place to a table; false once the user was told why not.
     bool storePlace(const QString &file, const QString &table);
+    // Whether a place file failed, and the user was told, since the save
+    // began: the rest of the save leaves the file alone, which would only
+    // fail again (after another wait, were it locked) and be told twice.
+    bool fileFailedDuringSave() const { return m_fileFailed; }
 
     // The chooser's own steps.
     virtual void chooseTable() = 0;
@@ -117,8 +124,11 @@ private:
     void computeNumber();
     void savePlace();
 
+    void noteFailure(const db::Error &error);
+
     Setting m_setting;
     PlaceReceiver m_receiver;
+    bool m_fileFailed = false;
 };
 
 } // namespace orv

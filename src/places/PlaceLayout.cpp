@@ -35,23 +35,36 @@ bool openPlaceDatabase(DataControl *data, ListBox *tables, db::Error *error)
     data->setRecordSource(QString());
     if (!data->refresh(error) || !data->database().isOpen())
         return false;
+    db::Error why;
+    const QStringList names = placeTables(data->database(), &why);
+    if (why) {
+        // Closed again, so that the next request opens the file anew.
+        data->close();
+        if (error)
+            *error = why;
+        return false;
+    }
     const QSignalBlocker quiet(tables);
     tables->clear();
-    tables->addItems(placeTables(data->database()));
+    tables->addItems(names);
     return true;
 }
 
 db::Error showPlaceTable(DataControl *data, DataGrid *grid, const QString &table)
 {
     db::Error error;
-    const QString own = resolvePlaceTable(data->database(), table);
-    if (own.isEmpty()) {
-        error.code = db::MissingTable;
-        error.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(table, data->databaseName());
+    const QString own = resolvePlaceTable(data->database(), table, &error);
+    if (error.code == db::MissingTable)
         return error;
+    if (own.isEmpty()) {
+        // The file fails: the rows shown before go too, so that the grid does
+        // not read the file again as it is drawn (each read of a locked file
+        // waits for the lock).
+        data->setRecordset(db::Recordset());
+    } else {
+        data->setRecordSource(own);
+        data->refresh(&error);
     }
-    data->setRecordSource(own);
-    data->refresh(&error);
     grid->rebind();
     return error;
 }

@@ -2,10 +2,8 @@
 
 #include "places/PlaceChooser.h"
 #include "places/PlaceTexts.h"
-#include "places/core/PlaceStore.h"
 #include "platform/Controls.h"
 #include "platform/DataControl.h"
-#include "platform/Dialogs.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -106,15 +104,19 @@ void StatePlaceChooser::activateStep()
     if (!databaseReady())
         return;
     QString state = m_text7->text();
-    // No state remembered yet (or one that is gone): the first state.
-    if (places::resolvePlaceTable(m_data->database(), state).isEmpty())
+    db::Error error = showTable(state);
+    // No state remembered yet (or one that is gone): the first state. A file
+    // that fails is told as it is, and not read again in this step.
+    if (error.code == db::MissingTable) {
         state = FirstState;
+        error = showTable(state);
+    }
     m_list2->clear();
     m_list2->addItem(state);
     m_text8->setText(state);
     showOneEntryView();
-    if (const db::Error error = showTable(state))
-        msgBox(texts::tableUnavailable(state, error.message), MsgWarning, texts::Erreur);
+    if (error)
+        tellTableFailure(state, error);
 }
 
 void StatePlaceChooser::deactivateStep()
@@ -129,7 +131,7 @@ void StatePlaceChooser::chooseTable()
         return;
     const QString state = m_list1->item(row)->text();
     if (const db::Error error = showTable(state)) {
-        msgBox(texts::tableUnavailable(state, error.message), MsgWarning, texts::Erreur);
+        tellTableFailure(state, error);
         return;
     }
     setWindowTitle(texts::captionFor(Caption, state));
@@ -169,7 +171,7 @@ void StatePlaceChooser::enreg()
     m_data->refresh(&error);
     m_grid->rebind();
     if (error)
-        msgBox(texts::tableUnavailable(state, error.message), MsgWarning, texts::Erreur);
+        tellTableFailure(state, error);
 }
 
 void StatePlaceChooser::util()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 namespace orv::test {
 
@@ -72,6 +75,19 @@ inline bool damage(const QString &path)
     return file.open(QIODevice::ReadWrite) && file.seek(100) && file.write(QByteArray(400, 'Z')) == 400;
 }
 
+// How long the engine waits for another program's lock before it gives up.
+constexpr qint64 LockWaitMs = 5000;
+
+// How long a step of the program took, in milliseconds.
+template <class Step>
+qint64 millisecondsTaken(Step step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    return timer.elapsed();
+}
+
 // Another program that holds the file locked while it writes, until this is
 // destroyed: others can neither read nor write it meanwhile.
 class FileLock {
@@ -102,6 +118,75 @@ public:
 private:
     QString m_connection;
     bool m_held = false;
+};
+
+// A fault that befalls a database file while the program holds it open, by
+// name: "locked" (another program holds it locked while it writes),
+// "overwritten" (another program saved a text file under its name),
+// "truncated" (cut to half, as a copy that stopped short), "emptied" (cut to
+// nothing), "table damaged" (the first page of the table's rows overwritten,
+// the table list left readable), "removed", "read-only" (see makeReadOnly).
+// mend() puts the file back as it was.
+class FileFault {
+public:
+    FileFault(const QString &path, const QString &fault, const QString &table = QStringLiteral("France"))
+        : m_path(path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        m_original = file.readAll();
+        file.close();
+        if (fault == QLatin1String("locked")) {
+            m_lock = std::make_unique<FileLock>(path);
+            m_applied = m_lock->held();
+        } else if (fault == QLatin1String("overwritten")) {
+            m_applied = write(QByteArray("ville;nombre\nParis;17\n"));
+        } else if (fault == QLatin1String("truncated")) {
+            m_applied = write(m_original.left(m_original.size() / 2));
+        } else if (fault == QLatin1String("emptied")) {
+            m_applied = write(QByteArray());
+        } else if (fault == QLatin1String("removed")) {
+            m_applied = QFile::remove(path);
+        } else if (fault == QLatin1String("read-only")) {
+            m_applied = makeReadOnly(path);
+        } else if (fault == QLatin1String("table damaged")) {
+            const qint64 pageSize = sqlValue(path, QStringLiteral("PRAGMA page_size")).toLongLong();
+            const qint64 root = sqlValue(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'")
+                                                   .arg(table))
+                                    .toLongLong();
+            QByteArray bytes = m_original;
+            if (pageSize > 0 && root > 1 && root * pageSize <= bytes.size()) {
+                bytes.replace((root - 1) * pageSize, 100, QByteArray(100, 'Z'));
+                // The change counter, as any writer moves it: a connection
+                // then reads the pages again rather than trust its cache.
+                bytes[27] = char(bytes[27] + 1);
+                m_applied = write(bytes);
+            }
+        }
+    }
+    FileFault(const FileFault &) = delete;
+    FileFault &operator=(const FileFault &) = delete;
+
+    bool applied() const { return m_applied; }
+    bool mend()
+    {
+        m_lock.reset();
+        return write(m_original);
+    }
+
+private:
+    bool write(const QByteArray &bytes) const
+    {
+        // Written in place, as another program writes: the open connection keeps the same file.
+        QFile file(m_path);
+        return file.open(QIODevice::ReadWrite) && file.resize(0) && file.write(bytes) == bytes.size();
+    }
+
+    QString m_path;
+    QByteArray m_original;
+    std::unique_ptr<FileLock> m_lock;
+    bool m_applied = false;
 };
 
 } // namespace orv::test

@@ -1,5 +1,7 @@
 #include "places/core/PlaceStore.h"
 
+#include <algorithm>
+
 namespace orv::places {
 
 db::Error addPlace(const QString &databaseFile, const QString &table, const QString &name, const QString &number)
@@ -8,33 +10,36 @@ db::Error addPlace(const QString &databaseFile, const QString &table, const QStr
     db::Database database = db::Database::open(databaseFile, &error);
     if (error)
         return error;
-    const QString own = resolvePlaceTable(database, table);
-    if (own.isEmpty()) {
-        error.code = db::MissingTable;
-        error.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(table, databaseFile);
-        return error;
-    }
-    database.insertRow(own, {QStringLiteral("ville"), QStringLiteral("nombre")}, {name, number}, &error);
+    const QString own = resolvePlaceTable(database, table, &error);
+    if (!own.isEmpty())
+        database.insertRow(own, {QStringLiteral("ville"), QStringLiteral("nombre")}, {name, number}, &error);
     database.close();
     return error;
 }
 
-QStringList placeTables(const db::Database &database)
+QStringList placeTables(const db::Database &database, db::Error *error)
 {
     QStringList names;
-    for (const db::TableDef &def : database.tableDefs()) {
+    for (const db::TableDef &def : database.tableDefs(error)) {
         if ((def.attributes & db::SystemObject) == 0)
             names.append(def.name);
     }
     return names;
 }
 
-QString resolvePlaceTable(const db::Database &database, const QString &name)
+QString resolvePlaceTable(const db::Database &database, const QString &name, db::Error *error)
 {
-    for (const QString &table : placeTables(database))
-        if (db::sameName(table, name))
-            return table;
-    return QString();
+    db::Error why;
+    const QStringList tables = placeTables(database, &why);
+    const auto named = std::find_if(tables.cbegin(), tables.cend(),
+                                    [&name](const QString &table) { return db::sameName(table, name); });
+    if (named == tables.cend() && !why) {
+        why.code = db::MissingTable;
+        why.message = QStringLiteral("La table « %1 » n'existe pas dans « %2 ».").arg(name, database.fileName());
+    }
+    if (error)
+        *error = why;
+    return named == tables.cend() ? QString() : *named;
 }
 
 } // namespace orv::places

@@ -140,6 +140,22 @@ QStringList namesFrom(QSqlQuery &query)
     return names;
 }
 
+// Whether a step of a query failed: SQLite finds a damaged page only when it
+// steps onto it, after the query started well.
+bool failed(const QSqlQuery &query)
+{
+    return query.lastError().type() != QSqlError::NoError;
+}
+
+// SQLite takes a file of no byte for a new, empty database. The files opened
+// here were all written before, so such a file was emptied: a copy that
+// stopped short, or a file truncated by another program.
+bool emptied(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA page_count")) && query.next() && query.value(0).toLongLong() == 0;
+}
+
 // Stores one row through one prepared INSERT; the columns are the table's own
 // names. A single statement is a transaction of its own in SQLite: either the
 // whole row is stored or nothing is.
@@ -221,6 +237,17 @@ struct Database::Impl {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connection->name);
     }
+
+    // SQLite keeps what it learnt of a file under an open connection: one
+    // that saw the file emptied takes it for no database even once it is
+    // whole again. A connection that found the file damaged is opened anew,
+    // so that the next read sees the file as it then is.
+    void reconnect()
+    {
+        db.close();
+        if (!db.open())
+            close();
+    }
 };
 
 Database::Database() = default;
@@ -258,15 +285,19 @@ Database Database::open(const QString &fileName, Error *error, OpenMode mode)
         if (!ok)
             openError = probe.lastError();
     }
+    Error why;
     if (!ok) {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connection->name);
-        Error why;
         failFromSql(&why, openError, fileName);
         // Whatever else keeps the file from opening, it cannot be read as a database.
         if (fileFailureText(why.code, fileName).isEmpty())
             fail(&why, NotADatabase, fileFailureText(NotADatabase, fileName, openError.text()));
+    } else if (emptied(db)) {
+        fail(&why, NotADatabase, fileFailureText(NotADatabase, fileName));
+    }
+    if (why) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection->name);
         fail(error, why.code, why.message);
         return result;
     }
@@ -299,29 +330,53 @@ QSqlDatabase &Database::connection()
     return d ? d->db : none;
 }
 
-QVector<TableDef> Database::tableDefs() const
+QVector<TableDef> Database::tableDefs(Error *error) const
 {
+    clear(error);
     QVector<TableDef> defs;
-    if (!isOpen())
+    if (!isOpen()) {
+        fail(error, ObjectClosed, QStringLiteral("La base de données n'est pas ouverte."));
         return defs;
+    }
+    Error why;
+    QStringList names;
+    {
+        QSqlQuery query(d->db);
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")))
+            names = namesFrom(query);
+        if (failed(query))
+            failFromSql(&why, query.lastError(), fileName());
+        // An open file emptied by another program reads as a database without a table.
+        else if (names.isEmpty() && emptied(d->db))
+            fail(&why, NotADatabase, fileFailureText(NotADatabase, fileName()));
+    }
+    if (why) {
+        if (why.code == NotADatabase)
+            d->reconnect();
+        fail(error, why.code, why.message);
+        return defs;
+    }
     // The schema table itself heads the list, as the engine's own tables head
     // the table list of the files this layer stands in for.
     defs.append({QStringLiteral("sqlite_master"), SystemObject});
-    QSqlQuery query(d->db);
-    query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
-    for (const QString &name : namesFrom(query)) {
+    for (const QString &name : names) {
         const bool system = name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
         defs.append({name, system ? SystemObject : 0u});
     }
     return defs;
 }
 
-QString Database::resolveTable(const QString &name) const
+QString Database::resolveTable(const QString &name, Error *error) const
 {
-    for (const TableDef &def : tableDefs())
+    clear(error);
+    Error why;
+    for (const TableDef &def : tableDefs(&why))
         if (sameName(def.name, name))
             return def.name;
+    if (!why)
+        fail(&why, MissingTable, QStringLiteral("La table « %1 » est introuvable dans « %2 ».").arg(name, fileName()));
+    fail(error, why.code, why.message);
     return QString();
 }
 
@@ -335,17 +390,9 @@ bool Database::insertRow(const QString &table, const QStringList &columns, const
         return fail(error, OtherError, QStringLiteral("Les colonnes et les valeurs ne vont pas par paires."));
     // The table and its columns by the database's own names. A file that
     // fails here is told as it is, not as a table or a column it lacks.
-    QSqlQuery tables(d->db);
-    tables.setForwardOnly(true);
-    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return failFromSql(error, tables.lastError(), fileName());
-    const QStringList tableNames = namesFrom(tables);
-    const auto named = std::find_if(tableNames.cbegin(), tableNames.cend(),
-                                    [&table](const QString &name) { return sameName(name, table); });
-    if (named == tableNames.cend())
-        return fail(error, MissingTable,
-                    QStringLiteral("La table « %1 » est introuvable dans « %2 ».").arg(table, fileName()));
-    const QString own = *named;
+    const QString own = resolveTable(table, error);
+    if (own.isEmpty())
+        return false;
     QSqlQuery info(d->db);
     info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
     info.addBindValue(own);
@@ -461,10 +508,10 @@ struct Recordset::Impl {
     }
 
     // Page k of the rows, read when first asked for; null when it cannot be
-    // read (the record set or its database closed since, or the file failing).
-    // No statement stays open between reads, so the file is never held
-    // locked against another program's save.
-    const Page *page(int k)
+    // read (the record set or its database closed since, or the file failing,
+    // which the error then tells). No statement stays open between reads, so
+    // the file is never held locked against another program's save.
+    const Page *page(int k, Error *error = nullptr)
     {
         auto found = pages.find(k);
         if (found != pages.end()) {
@@ -489,15 +536,20 @@ struct Recordset::Impl {
             query.addBindValue(PageRows);
             query.addBindValue((k - before.key() - 1) * PageRows);
         }
-        if (!query.exec())
-            return nullptr;
         Page read;
         const int n = fields.size();
         read.cells.reserve(PageRows * n);
-        while (query.next()) {
-            read.rowids.append(query.value(0).toLongLong());
-            for (int i = 1; i <= n; ++i)
-                read.cells.append(query.value(i));
+        if (query.exec()) {
+            while (query.next()) {
+                read.rowids.append(query.value(0).toLongLong());
+                for (int i = 1; i <= n; ++i)
+                    read.cells.append(query.value(i));
+            }
+        }
+        // A page cut short by a failure would pass for the end of the table.
+        if (failed(query)) {
+            failFromSql(error, query.lastError(), connection->fileName);
+            return nullptr;
         }
         if (!read.rowids.isEmpty())
             pageEnds.insert(k, read.rowids.last());
@@ -557,8 +609,12 @@ struct Recordset::Impl {
         open = true;
         pos = 0;
         // The first row is current: it is read now, and stays readable
-        // should the database close.
-        page(0);
+        // should the database close. A table whose pages cannot be read is
+        // told now, not shown as a table without rows.
+        if (!page(0, error)) {
+            open = false;
+            return false;
+        }
         return true;
     }
 
@@ -602,12 +658,9 @@ Recordset Database::openTable(const QString &name, Error *error) const
         fail(error, ObjectClosed, QStringLiteral("La base de données n'est pas ouverte."));
         return result;
     }
-    const QString table = resolveTable(name);
-    if (table.isEmpty()) {
-        fail(error, MissingTable,
-             QStringLiteral("La table « %1 » est introuvable dans « %2 ».").arg(name, fileName()));
+    const QString table = resolveTable(name, error);
+    if (table.isEmpty())
         return result;
-    }
     auto impl = std::make_shared<Recordset::Impl>();
     impl->connection = d->connection;
     impl->table = table;

@@ -90,15 +90,19 @@ public:
     QString fileName() const;
 
     // Every table, in the order the file lists them; the engine's own tables
-    // carry SystemObject.
-    QVector<TableDef> tableDefs() const;
+    // carry SystemObject. Empty when the file can no longer be read (locked by
+    // another program, overwritten, damaged or emptied since it was opened):
+    // the error then tells why.
+    QVector<TableDef> tableDefs(Error *error = nullptr) const;
     // The database's own name for a table, matched without regard to case
-    // (accented letters included); empty when the database has no such table.
-    QString resolveTable(const QString &name) const;
+    // (accented letters included); empty when the database has no such table
+    // (MissingTable) or its file cannot be read (the file's failure).
+    QString resolveTable(const QString &name, Error *error = nullptr) const;
 
     // A table-type record set over a table: its rows in the table's order,
     // the first one current. Rows are read from the file a page at a time as
-    // they are asked for, so a table of any size opens at once.
+    // they are asked for, so a table of any size opens at once. A file that
+    // fails is told as it is, never as a missing table.
     Recordset openTable(const QString &name, Error *error) const;
 
     // Stores one row through one prepared INSERT, the values bound in the
