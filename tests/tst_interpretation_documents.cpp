@@ -483,7 +483,7 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
         << false << 0;
     QTest::newRow("not a database")
         << "garbage" << 48 << "Erreur"
-        << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » n'est pas une base de données lisible"))
+        << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » est endommagé ou n'est pas une base de données"))
         << false << 0;
     QTest::newRow("table missing")
         << "DROP TABLE \"rv9\"" << 48 << "Erreur"

@@ -291,7 +291,10 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("file missing") << "missing"
                                   << "le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »";
-    QTest::newRow("not a database") << "garbage" << "le fichier « orvandel.mdb » n'est pas une base de données lisible";
+    QTest::newRow("not a database") << "garbage" << "le fichier « orvandel.mdb » est endommagé ou n'est pas une base de données";
+    QTest::newRow("locked") << "locked"
+                            << "le fichier « orvandel.mdb » est utilisé par un autre programme, qui le tient "
+                               "verrouillé : fermez ce programme, puis recommencez";
     QTest::newRow("table missing") << "DROP TABLE \"rv9\"" << "la table « rv9 » est absente du fichier « orvandel.mdb »";
     QTest::newRow("column missing")
         << "ALTER TABLE \"rv9\" DROP COLUMN \"texte\""
@@ -308,6 +311,7 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
     ChannelTexts texts(Tree::Life);
     QString why;
     QVERIFY(texts.writeRoots(sameRoot("b a"), &why));
+    std::unique_ptr<FileLock> lock; // another program writing the file
 
     // Channels 8 and 9 get new roots; the file is damaged meanwhile.
     ChannelRoots roots = sameRoot("b a");
@@ -317,10 +321,15 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
+    } else if (damage == "locked") {
+        QCOMPARE(makeFullFile(file, Tree::Life, "v2"), QString());
+        lock = std::make_unique<FileLock>(file);
+        QVERIFY(lock->held());
     } else if (damage != "missing") {
         QCOMPARE(makeFullFile(file, Tree::Life, "v2", {damage}), QString());
     }
     QVERIFY(!texts.writeRoots(roots, &why));
+    lock.reset();
     QCOMPARE(why, reason.contains("%1") ? reason.arg(QDir::toNativeSeparators(sandbox.path())) : reason);
     if (damage.startsWith("DROP") || damage.startsWith("ALTER")) {
         // Channel 8 was read before channel 9 failed.

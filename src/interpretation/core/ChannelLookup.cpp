@@ -13,6 +13,20 @@ namespace {
 
 const char *const RecordFields[3] = {"numéros", "lettres", "texte"};
 
+// What is wrong with the file, as the middle of a sentence.
+QString fileCause(const db::Error &error, const QString &file)
+{
+    if (error.code == db::FileNotFound)
+        return QStringLiteral("le fichier « %1 » est introuvable dans le dossier « %2 »")
+            .arg(file, QDir::toNativeSeparators(QDir::currentPath()));
+    QString cause = db::fileFailureText(error.code, file);
+    if (cause.isEmpty())
+        return QStringLiteral("le fichier « %1 » ne peut être lu").arg(file);
+    cause[0] = cause[0].toLower();
+    cause.chop(1); // its full stop: the sentence goes on
+    return cause;
+}
+
 QString ownName(const QStringList &names, const QString &wanted)
 {
     for (const QString &name : names)
@@ -35,14 +49,14 @@ bool ChannelLookup::openDatabase(QString *reason)
     const QString file = QString::fromUtf8(channelBinding(m_tree, 1).database);
     db::Error error;
     m_database = db::Database::open(file, &error, db::OpenMode::ReadOnly);
+    if (!error)
+        m_tables = m_database.tableDefs(&error);
     if (error) {
-        *reason = error.code == db::FileNotFound
-            ? QStringLiteral("le fichier « %1 » est introuvable dans le dossier « %2 »")
-                  .arg(file, QDir::toNativeSeparators(QDir::currentPath()))
-            : QStringLiteral("le fichier « %1 » n'est pas une base de données lisible").arg(file);
+        *reason = fileCause(error, file);
+        m_database.close();
+        m_database = db::Database();
         return false;
     }
-    m_tables = m_database.tableDefs();
     return true;
 }
 
