@@ -47,6 +47,18 @@ QString matterNodeName(int k);
 
 // The root of a channel: the letter of its first sphere, one blank, the letter of its second.
 QString channelRoot(const QString &first, const QString &second);
+// The roots of a tree's channels from its letters (letters[0] is sphere or
+// node 1), each channel naming its first and second sphere through the two members.
+template <class Channel, std::size_t N>
+QStringList channelRoots(const std::array<Channel, N> &channels, const QStringList &letters, int Channel::*first,
+                         int Channel::*second)
+{
+    QStringList roots;
+    roots.reserve(int(N));
+    for (const Channel &c : channels)
+        roots.append(channelRoot(letters.value(c.*first - 1), letters.value(c.*second - 1)));
+    return roots;
+}
 // First name 1, two blanks, family name, as typed.
 QString studyNameLine(const QString &firstName, const QString &familyName);
 

@@ -17,11 +17,7 @@ const std::array<Channel, 22> AlbamChannelTable = {{
 
 QStringList albamChannelRoots(const QStringList &letters)
 {
-    QStringList roots;
-    roots.reserve(int(AlbamChannelTable.size()));
-    for (const Channel &c : AlbamChannelTable)
-        roots.append(study::channelRoot(letters.value(c.a - 1), letters.value(c.b - 1)));
-    return roots;
+    return study::channelRoots(AlbamChannelTable, letters, &Channel::a, &Channel::b);
 }
 
 bool reduceTree(double n, const std::array<int, 11> &multipliers, TreeReductions *out)

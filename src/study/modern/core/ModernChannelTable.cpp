@@ -13,11 +13,7 @@ const std::array<Channel, 22> ModernChannelTable = {{
 
 QStringList modernChannelRoots(const QStringList &letters)
 {
-    QStringList roots;
-    roots.reserve(int(ModernChannelTable.size()));
-    for (const Channel &c : ModernChannelTable)
-        roots.append(study::channelRoot(letters.value(c.first - 1), letters.value(c.second - 1)));
-    return roots;
+    return study::channelRoots(ModernChannelTable, letters, &Channel::first, &Channel::second);
 }
 
 QList<int> neighbourSpheres(int k)
