@@ -1,13 +1,15 @@
 // The print command of both study windows through their "Im&primer" menu:
 // the sheet written as a PDF file through the printer dialog and read back
 // with poppler's tools; the guard, the cancel, a failing dialog, a failure
-// retried into a fresh document, a second failure, and the real dialog.
+// retried into a fresh document, a second failure, a full disk, a file that
+// may not be replaced, the job's name, and the real dialog.
 #include "AlbamTestHelpers.h"
 #include "modern_study_fixture.h"
 
 #include "platform/Fonts.h"
 #include "printing/SheetPainter.h"
 #include "printing/StudyPrint.h"
+#include "printing/core/PdfFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cmath>
@@ -27,6 +30,8 @@ using printing::Method;
 namespace {
 
 const QString PrintTitle = QStringLiteral("IMPRESSION");
+const QString SheetFailedText =
+    QStringLiteral("L'étude n'a pas pu être imprimée : l'impression a échoué deux fois. Rien n'a été imprimé.");
 
 struct Word {
     QString text;
@@ -83,6 +88,58 @@ QStringList printedFiles(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.pdf"), QStringLiteral(".*.pdf")}, QDir::Files | QDir::Hidden);
 }
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A small filesystem of its own at `folder`, so that a test can fill it to
+// the last byte and write there as on a full disk. Mounting one takes the
+// superuser; where it cannot be mounted, mounted() is false.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString &folder) : m_folder(folder)
+    {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=256k"), QStringLiteral("tmpfs"), folder});
+        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit
+                    && mount.exitCode() == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_folder});
+    }
+    bool mounted() const { return m_mounted; }
+
+    // Takes every byte left, in whole pages and then byte by byte.
+    bool fill() const
+    {
+        QFile filler(m_folder + QStringLiteral("/remplissage"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size()) {
+        }
+        while (filler.write("x", 1) == 1) {
+        }
+        return filler.size() > 0;
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
 
 study::StudyTexts windowTexts(QWidget *w, Method method)
 {
@@ -192,7 +249,14 @@ private slots:
     void secondFailureLeavesNoPage_data();
     void secondFailureLeavesNoPage();
     void nonFinitePositionIsAFailure();
+    void fullDiskKeepsTheOlderFile_data();
+    void fullDiskKeepsTheOlderFile();
+    void damagedPdfIsNotWhole_data();
+    void damagedPdfIsNotWhole();
+    void fileThatMayNotBeReplacedIsTold_data();
+    void fileThatMayNotBeReplacedIsTold();
     void realDialogPrintsToAPdfFile();
+    void realDialogProposesAFileNamedAfterTheStudy();
 };
 
 namespace {
@@ -226,6 +290,10 @@ void PrintCommandTest::printsTheSheetOnOnePortraitPage()
     QCOMPARE(sandbox.printer.documentsEnded, 1);
     QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("étude.pdf")}));
     QCOMPARE(pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
+    // The job goes by the study's name: first name, two blanks, family name.
+    QCOMPARE(pdfInfo(file, QStringLiteral("Title")), Method(method) == Method::Albam
+                                                         ? QStringLiteral("ORVANDEL - Léa  DURAND")
+                                                         : QStringLiteral("ORVANDEL - Marie  DUPONT"));
     const QStringList size = pdfInfo(file, QStringLiteral("Page size")).split(QLatin1Char(' '));
     QVERIFY2(size.size() > 2 && size[0].toDouble() < size[2].toDouble(), qPrintable(size.join(' ')));
     QVERIFY(pdfFonts(file).contains(QStringLiteral("Olva yes")));
@@ -380,25 +448,16 @@ void PrintCommandTest::secondFailureLeavesNoPage()
     const QStringList boxesBefore = allBoxes(w);
     // A file of that name from before stays as it was.
     const QString file = sandbox.file(QStringLiteral("ancienne.pdf"));
-    {
-        QFile older(file);
-        QVERIFY(older.open(QIODevice::WriteOnly));
-        older.write("older");
-    }
+    writeFile(file, "older");
     sandbox.printer.queueConfirm(file);
     sandbox.printer.failingDocuments = 2;
     print(w);
 
-    QCOMPARE(dialogRecord(sandbox.dialogs),
-             QStringList({box(48, PrintTitle,
-                              QStringLiteral("L'étude n'a pas pu être imprimée : l'impression a échoué deux fois. "
-                                             "Rien n'a été imprimé."))}));
+    QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({box(48, PrintTitle, SheetFailedText)}));
     QCOMPARE(sandbox.printer.documentsBegun, 2);
     QCOMPARE(sandbox.printer.documentsEnded, 0);
     QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("ancienne.pdf")}));
-    QFile older(file);
-    QVERIFY(older.open(QIODevice::ReadOnly));
-    QCOMPARE(older.readAll(), QByteArray("older"));
+    QCOMPARE(contents(file), QByteArray("older"));
     QVERIFY(!sandbox.ended);
     QVERIFY(w->isVisible());
     QCOMPARE(allBoxes(w), boxesBefore);
@@ -436,6 +495,117 @@ void PrintCommandTest::nonFinitePositionIsAFailure()
     QCOMPARE(sandbox.dialogs.boxes()[0].title, PrintTitle);
     QCOMPARE(sandbox.printer.documentsBegun, 1);
     QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("une.pdf")}));
+}
+
+void PrintCommandTest::fullDiskKeepsTheOlderFile_data()
+{
+    QTest::addColumn<QByteArray>("older");
+    // A PDF that an earlier print left under that name, or none.
+    QTest::newRow("older PDF kept") << QByteArray("%PDF-1.4 older\n%%EOF\n");
+    QTest::newRow("no file left") << QByteArray();
+}
+
+void PrintCommandTest::fullDiskKeepsTheOlderFile()
+{
+    QFETCH(QByteArray, older);
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method::Albam);
+    const QString folder = sandbox.file(QStringLiteral("disque"));
+    QVERIFY(QDir().mkpath(folder));
+    SmallDisk disk(folder);
+    if (!disk.mounted())
+        QSKIP("a small filesystem cannot be mounted here");
+    const QString file = folder + QStringLiteral("/étude.pdf");
+    if (!older.isEmpty())
+        writeFile(file, older);
+    QVERIFY(disk.fill());
+
+    sandbox.printer.queueConfirm(file);
+    print(w);
+
+    // The engine reports no error; the file written is found wanting, twice.
+    QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({box(48, PrintTitle, SheetFailedText)}));
+    QCOMPARE(sandbox.printer.documentsBegun, 2);
+    QCOMPARE(printedFiles(folder), older.isEmpty() ? QStringList() : QStringList({QStringLiteral("étude.pdf")}));
+    QCOMPARE(contents(file), older);
+    QVERIFY(!sandbox.ended);
+}
+
+void PrintCommandTest::damagedPdfIsNotWhole_data()
+{
+    // The bytes a failed write lost: from where (counted from the end when
+    // negative) and how many (all that follow when past the end).
+    QTest::addColumn<int>("lostFrom");
+    QTest::addColumn<int>("lostBytes");
+    QTest::addColumn<bool>("whole");
+    const int rest = std::numeric_limits<int>::max();
+    QTest::newRow("as written") << 0 << 0 << true;
+    QTest::newRow("empty") << 0 << rest << false;
+    QTest::newRow("cut in the middle") << 8192 << rest << false;
+    QTest::newRow("end-of-file marker lost") << -6 << 6 << false;
+    QTest::newRow("block lost before the cross-references") << 4096 << 512 << false;
+    QTest::newRow("block lost in the cross-references") << -600 << 512 << false;
+}
+
+void PrintCommandTest::damagedPdfIsNotWhole()
+{
+    QFETCH(int, lostFrom);
+    QFETCH(int, lostBytes);
+    QFETCH(bool, whole);
+    Sandbox sandbox;
+    setProgramFolder(runFolder());
+    study::StudyTexts texts;
+    texts.lifeLetters = QStringList(11, QStringLiteral("a"));
+    texts.matterLetters = QStringList(11, QStringLiteral("b"));
+    const QString file = sandbox.file(QStringLiteral("entière.pdf"));
+    sandbox.printer.queueConfirm(file);
+    const printing::TextMeasure measure =
+        printing::windowTextMeasure(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QCOMPARE(int(printing::printStudySheet(Method::Albam, texts, measure, nullptr)),
+             int(printing::PrintOutcome::Printed));
+    QByteArray pdf = contents(file);
+    QVERIFY(pdf.size() > 10000);
+    pdf.remove(lostFrom < 0 ? pdf.size() + lostFrom : lostFrom, lostBytes);
+    QCOMPARE(printing::isWholePdf(pdf), whole);
+}
+
+void PrintCommandTest::fileThatMayNotBeReplacedIsTold_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("read-only file")
+        << false << QStringLiteral("Le fichier « %1 » est en lecture seule : il n'a pas été remplacé. "
+                                   "L'étude n'a pas été imprimée.");
+    QTest::newRow("folder") << true
+                            << QStringLiteral("« %1 » est un dossier, pas un fichier : indiquez le nom du fichier "
+                                              "PDF à écrire. L'étude n'a pas été imprimée.");
+}
+
+void PrintCommandTest::fileThatMayNotBeReplacedIsTold()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, text);
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method::Modern);
+    const QString target = sandbox.file(QStringLiteral("protégé.pdf"));
+    if (folder) {
+        QVERIFY(QDir().mkpath(target));
+    } else {
+        // Read-only by its permission bits, which the superuser's own writes ignore.
+        writeFile(target, "older");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ReadOther));
+    }
+    sandbox.printer.queueConfirm(target);
+    print(w);
+
+    QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({box(48, PrintTitle, text.arg(target))}));
+    QCOMPARE(sandbox.printer.documentsBegun, 0);
+    QCOMPARE(printedFiles(sandbox.path()), folder ? QStringList() : QStringList({QStringLiteral("protégé.pdf")}));
+    if (folder)
+        QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    else
+        QCOMPARE(contents(target), QByteArray("older"));
 }
 
 void PrintCommandTest::realDialogPrintsToAPdfFile()
@@ -476,6 +646,38 @@ void PrintCommandTest::realDialogPrintsToAPdfFile()
     QCOMPARE(dialogRecord(sandbox.dialogs),
              QStringList({box(48, QStringLiteral("ANNULATION"), QStringLiteral("Vous avez annulé l'impression!"))}));
     QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("dialogue.pdf")}));
+}
+
+void PrintCommandTest::realDialogProposesAFileNamedAfterTheStudy()
+{
+    Sandbox sandbox;
+    QWidget *w = computedStudy(sandbox, Method::Albam);
+    setPrinterService(nullptr); // Qt's own print dialog
+    // The user's folder, where the file is proposed, is the sandbox here.
+    const QByteArray home = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", home); });
+    qputenv("HOME", QFile::encodeName(sandbox.path()));
+    QString proposed;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        proposed = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->text();
+        // Printing to a file, under the name proposed.
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog->accept();
+    });
+    poll.start(50);
+    print(w);
+    poll.stop();
+
+    const QString file = sandbox.file(QStringLiteral("ORVANDEL - Léa  DURAND.pdf"));
+    QCOMPARE(proposed, file);
+    QVERIFY(sandbox.dialogs.entries.isEmpty());
+    QCOMPARE(pdfInfo(file, QStringLiteral("Title")), QStringLiteral("ORVANDEL - Léa  DURAND"));
+    QCOMPARE(pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
 }
 
 QTEST_MAIN(PrintCommandTest)

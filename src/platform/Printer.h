@@ -33,7 +33,8 @@ bool endPrintDocument(QPainter *painter, QPrinter *printer);
 void setPrinterService(PrinterService *service); // nullptr: the real dialog and printers
 
 // The program's own: Qt's print dialog, which offers printing to a PDF file
-// even on a machine without any printer.
+// even on a machine without any printer, and proposes for it a file in the
+// user's folder named after the document.
 class DialogPrinter : public PrinterService {
 public:
     PrinterChoice choosePrinter(QPrinter *printer, QWidget *parent) override;

@@ -200,6 +200,13 @@ QString channelLabel(int channel)
     return QStringLiteral("Canal %1 :").arg(channel, 2);
 }
 
+QString printJobName(const study::StudyTexts &texts)
+{
+    const QString program = QStringLiteral("ORVANDEL");
+    const QString name = study::studyNameLine(texts.firstName, texts.familyName);
+    return name.trimmed().isEmpty() ? program : program + QStringLiteral(" - ") + name;
+}
+
 QString describe(const SheetItem &item)
 {
     const auto n = [](double v) { return QString::number(v, 'g', 10); };

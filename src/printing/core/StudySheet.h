@@ -46,6 +46,11 @@ enum class Method { Albam, Modern };
 // out non-finite once held as a single-precision number.
 bool buildSheet(Method method, const study::StudyTexts &texts, const TextMeasure &measure, Sheet *sheet);
 
+// The name a print job of the study goes by ("ORVANDEL - Léa  DURAND"): a
+// print queue lists it, a PDF file carries it as its title and takes its name
+// from it. Just "ORVANDEL" when the study has no name.
+QString printJobName(const study::StudyTexts &texts);
+
 // "Canal  1 :" .. "Canal 22 :".
 QString channelLabel(int channel);
 
