@@ -1,6 +1,7 @@
 // The channel readings of both trees: the pair keys, the store that keeps the
 // channel texts between document requests, its failures, and the
-// interpretation databases that the setup tool makes.
+// interpretation databases that the setup tool makes, measured as the
+// documents would show them.
 
 #include "TestSupport.h"
 #include "SqlFixture.h"
@@ -10,8 +11,11 @@
 #include "interpretation/core/ChannelTexts.h"
 #include "interpretation/core/Windows1252.h"
 #include "platform/core/Database.h"
+#include "study/core/StudyRules.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
@@ -58,11 +62,111 @@ ChannelRoots studyRoots()
     return roots;
 }
 
+// The texts of one tree as the setup tool made them in the current folder:
+// [channel - 1][key - 1].
+using TreeTexts = std::array<QStringList, 22>;
+
+QString readTexts(Tree tree, TreeTexts *texts)
+{
+    db::Error error;
+    db::Database database =
+        db::Database::open(QString::fromUtf8(channelBinding(tree, 1).database), &error, db::OpenMode::ReadOnly);
+    if (error)
+        return error.message;
+    for (int channel = 1; channel <= 22; ++channel) {
+        QSqlQuery q(database.connection());
+        if (!q.exec(QString("SELECT \"texte\" FROM \"%1\" ORDER BY \"numéros\"")
+                        .arg(QString::fromUtf8(channelBinding(tree, channel).table))))
+            return q.lastError().text();
+        QStringList &table = (*texts)[channel - 1];
+        while (q.next())
+            table << q.value(0).toString();
+        if (table.size() != PairKeyCount)
+            return QString("%1 records in channel %2").arg(table.size()).arg(channel);
+    }
+    return QString();
+}
+
+// A text with every number masked: the channel's number, were it written,
+// would tell two texts apart that say the same thing.
+QString masked(QString text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    return text.replace(number, QStringLiteral("#"));
+}
+
+// The clauses of a text, as this test counts them: the pieces between the
+// marks . ; : ! ? with their blanks trimmed and every run of blanks made one
+// blank, numbers masked; an empty piece is no clause.
+QStringList clausesOf(const QString &text)
+{
+    static const QRegularExpression marks(QStringLiteral("[.;:!?]"));
+    QStringList clauses;
+    for (const QString &piece : masked(text).split(marks)) {
+        const QString clause = piece.simplified();
+        if (!clause.isEmpty())
+            clauses << clause;
+    }
+    return clauses;
+}
+
+QString root(int first, int second)
+{
+    return study::keyForValue(first) + QLatin1Char(' ') + study::keyForValue(second);
+}
+
+// Documents by their roots, channel 1 first; each holds a kind of study that
+// tempts a text maker to repeat itself.
+QVector<ChannelRoots> documents(const QString &kind)
+{
+    QVector<ChannelRoots> result;
+    ChannelRoots roots;
+    if (kind == "same root in every channel") {
+        for (int key = 1; key <= PairKeyCount; ++key)
+            result << sameRoot(channelPair(key));
+    } else if (kind == "a doubled letter in every channel") {
+        for (int letter = 1; letter <= 22; ++letter)
+            result << sameRoot(root(letter, letter));
+    } else if (kind == "every doubled letter once") {
+        for (int channel = 1; channel <= 22; ++channel)
+            roots[channel - 1] = root(channel, channel);
+        result << roots;
+    } else if (kind == "roots sharing a letter") {
+        // One letter first, or second, or by turns, beside each other letter;
+        // and two letters that swap places from channel to channel.
+        for (int shared = 1; shared <= 22; ++shared) {
+            for (int turn = 0; turn < 3; ++turn) {
+                for (int channel = 1; channel <= 22; ++channel) {
+                    const bool first = turn == 0 || (turn == 2 && channel % 2);
+                    roots[channel - 1] = first ? root(shared, channel) : root(channel, shared);
+                }
+                result << roots;
+            }
+            for (int other = 1; other <= 22; ++other) {
+                if (other == shared)
+                    continue;
+                for (int channel = 1; channel <= 22; ++channel)
+                    roots[channel - 1] = channel % 2 ? root(shared, other) : root(other, shared);
+                result << roots;
+            }
+        }
+    } else if (kind == "random studies") {
+        QRandomGenerator random(15);
+        for (int n = 0; n < 5000; ++n) {
+            for (QString &r : roots)
+                r = channelPair(random.bounded(1, PairKeyCount + 1));
+            result << roots;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 class InterpretationTextsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void pairKeys_data();
     void pairKeys();
     void textsThatAreNoPair_data();
@@ -82,8 +186,31 @@ private slots:
     void readOnlyOpeningRefusesWrites();
 
     void setupMakesEveryTextOfBothTrees();
+    void documentsSayNothingTwice_data();
+    void documentsSayNothingTwice();
+    void noClauseOfAChannelRecursInAnother_data();
+    void noClauseOfAChannelRecursInAnother();
+    void noTwoChannelsGiveARootTheSameText_data();
+    void noTwoChannelsGiveARootTheSameText();
+    void mendedPhrases_data();
+    void mendedPhrases();
+    void textsHaveNoTemplateFault_data();
+    void textsHaveNoTemplateFault();
     void setupLeavesAnExistingFileAsItIs();
+
+private:
+    // The setup tool's texts of each tree, made once for the measures.
+    const TreeTexts &texts(Tree tree) const { return m_texts[tree == Tree::Life ? 0 : 1]; }
+    std::array<TreeTexts, 2> m_texts;
 };
+
+void InterpretationTextsTest::initTestCase()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"orvandel.mdb", "orvandelmat.mdb"}));
+    QCOMPARE(readTexts(Tree::Life, &m_texts[0]), QString());
+    QCOMPARE(readTexts(Tree::Matter, &m_texts[1]), QString());
+}
 
 void InterpretationTextsTest::pairKeys_data()
 {
@@ -375,7 +502,6 @@ void InterpretationTextsTest::setupMakesEveryTextOfBothTrees()
     QVERIFY(sandbox.setupDatabases({"orvandel.mdb", "orvandelmat.mdb"}));
     for (Tree tree : {Tree::Life, Tree::Matter}) {
         const QString file = QString::fromUtf8(channelBinding(tree, 1).database);
-        const QString treeName = tree == Tree::Life ? "l'arbre de vie" : "l'arbre mat";
         db::Error error;
         db::Database database = db::Database::open(file, &error, db::OpenMode::ReadOnly);
         QVERIFY2(!error, qPrintable(error.message));
@@ -396,12 +522,14 @@ void InterpretationTextsTest::setupMakesEveryTextOfBothTrees()
                 QCOMPARE(names.size(), 2);
                 QVERIFY(!names[0].isEmpty() && !names[1].isEmpty());
                 QCOMPARE(names[0] == names[1], pair[0] == pair[2]);
-                QVERIFY2(texte.startsWith(names[0] + ", "), qPrintable(texte));
-                QVERIFY(texte.contains(QString("canal %1 de %2").arg(channel).arg(treeName)));
-                if (pair[0] == pair[2])
-                    QVERIFY(texte.contains("symbolique générale de la lettre"));
-                else
-                    QVERIFY(texte.contains(names[1] + ", "));
+                // The text names its root's letters, the first one first.
+                QVERIFY2(!texte.isEmpty(), qPrintable(table));
+                const auto word = [](const QString &name) {
+                    return QRegularExpression("\\b" + name + "\\b", QRegularExpression::UseUnicodePropertiesOption);
+                };
+                const qsizetype first = texte.indexOf(word(names[0]));
+                const qsizetype second = texte.indexOf(word(names[1]));
+                QVERIFY2(first >= 0 && first <= second, qPrintable(lettres + ": " + texte));
                 QVERIFY2(fitsWindows1252(lettres) && fitsWindows1252(texte), qPrintable(texte));
                 texts.insert(texte);
             }
@@ -420,6 +548,163 @@ void InterpretationTextsTest::setupMakesEveryTextOfBothTrees()
         names << q.value(0).toString();
     QCOMPARE(names, QStringList({"Beth - Aleph", "Daleth - Aleph", "Guimel - Aleph", "Aleph - Aleph",
                                  "Aleph - Beth", "Tav - Tav"}));
+}
+
+void InterpretationTextsTest::documentsSayNothingTwice_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"same root in every channel", "a doubled letter in every channel",
+                             "every doubled letter once", "roots sharing a letter", "random studies"}) {
+        QTest::addRow("tree of life, %s", kind) << Tree::Life << QString(kind);
+        QTest::addRow("matter tree, %s", kind) << Tree::Matter << QString(kind);
+    }
+}
+
+// Within one document (the 22 channel texts of one tree for one study) at
+// least 90 % of the clauses are distinct.
+void InterpretationTextsTest::documentsSayNothingTwice()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, kind);
+    const TreeTexts &treeTexts = texts(tree);
+    std::array<QVector<QStringList>, 22> clauses;
+    for (int channel = 1; channel <= 22; ++channel) {
+        for (const QString &text : treeTexts[channel - 1]) {
+            clauses[channel - 1] << clausesOf(text);
+            // A text of one clause would make the measure idle.
+            QVERIFY2(clauses[channel - 1].last().size() >= 3, qPrintable(text));
+        }
+    }
+
+    const QVector<ChannelRoots> studies = documents(kind);
+    QVERIFY(!studies.isEmpty());
+    double worst = 1;
+    ChannelRoots worstRoots;
+    for (const ChannelRoots &roots : studies) {
+        QStringList all;
+        for (int channel = 1; channel <= 22; ++channel)
+            all << clauses[channel - 1][channelPairKey(roots[channel - 1]) - 1];
+        const double distinct = double(QSet<QString>(all.begin(), all.end()).size()) / all.size();
+        if (distinct < worst) {
+            worst = distinct;
+            worstRoots = roots;
+        }
+    }
+    QVERIFY2(worst >= 0.9, qPrintable(QString("%1 % distinct with the roots %2")
+                                          .arg(100 * worst, 0, 'f', 1)
+                                          .arg(QStringList(worstRoots.begin(), worstRoots.end()).join(", "))));
+}
+
+void InterpretationTextsTest::noClauseOfAChannelRecursInAnother_data()
+{
+    readingFindsTheRecordOfEachRoot_data();
+}
+
+// No clause of a channel's texts is found in another channel of the same
+// tree: whatever the roots, no document says a thing twice.
+void InterpretationTextsTest::noClauseOfAChannelRecursInAnother()
+{
+    QFETCH(Tree, tree);
+    const TreeTexts &treeTexts = texts(tree);
+    QHash<QString, int> channelOf;
+    for (int channel = 1; channel <= 22; ++channel) {
+        for (const QString &text : treeTexts[channel - 1]) {
+            const QStringList clauses = clausesOf(text);
+            QCOMPARE(QSet<QString>(clauses.begin(), clauses.end()).size(), clauses.size());
+            for (const QString &clause : clauses) {
+                const int seen = channelOf.value(clause, channel);
+                QVERIFY2(seen == channel,
+                         qPrintable(QString("channels %1 and %2: %3").arg(seen).arg(channel).arg(clause)));
+                channelOf.insert(clause, channel);
+            }
+        }
+    }
+}
+
+void InterpretationTextsTest::noTwoChannelsGiveARootTheSameText_data()
+{
+    readingFindsTheRecordOfEachRoot_data();
+}
+
+void InterpretationTextsTest::noTwoChannelsGiveARootTheSameText()
+{
+    QFETCH(Tree, tree);
+    const TreeTexts &treeTexts = texts(tree);
+    for (int key = 1; key <= PairKeyCount; ++key) {
+        QSet<QString> seen;
+        for (int channel = 1; channel <= 22; ++channel)
+            seen.insert(masked(treeTexts[channel - 1][key - 1]));
+        QVERIFY2(seen.size() == 22, qPrintable(QString("%1 texts for %2").arg(seen.size()).arg(channelPair(key))));
+    }
+}
+
+void InterpretationTextsTest::mendedPhrases_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QString>("right");
+    // "hameçon" begins with an aspirated h.
+    QTest::newRow("hameçon, tree of life") << Tree::Life << "l'hameçon" << "le hameçon";
+    QTest::newRow("hameçon, matter tree") << Tree::Matter << "l'hameçon" << "le hameçon";
+    // After "à" or "de", each infinitive of a pair takes its own.
+    QTest::newRow("limites, à") << Tree::Matter << "à poser des limites claires et les faire respecter"
+                                << "à poser des limites claires et à les faire respecter";
+    QTest::newRow("limites, de") << Tree::Matter << "de poser des limites claires et les faire respecter"
+                                 << "de poser des limites claires et de les faire respecter";
+    QTest::newRow("voie, à") << Tree::Matter << "à choisir sa voie et la défendre"
+                             << "à choisir sa voie et à la défendre";
+    QTest::newRow("voie, de") << Tree::Matter << "de choisir sa voie et la défendre"
+                              << "de choisir sa voie et de la défendre";
+    QTest::newRow("savoir, à") << Tree::Matter << "à transmettre un savoir et se former"
+                               << "à transmettre un savoir et à se former";
+    QTest::newRow("savoir, de") << Tree::Matter << "de transmettre un savoir et se former"
+                                << "de transmettre un savoir et de se former";
+}
+
+void InterpretationTextsTest::mendedPhrases()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, wrong);
+    QFETCH(QString, right);
+    const TreeTexts &treeTexts = texts(tree);
+    int wrongs = 0;
+    int rights = 0;
+    for (const QStringList &table : treeTexts) {
+        for (const QString &text : table) {
+            wrongs += text.contains(wrong);
+            rights += text.contains(right);
+        }
+    }
+    QCOMPARE(wrongs, 0);
+    QVERIFY(rights > 0);
+}
+
+void InterpretationTextsTest::textsHaveNoTemplateFault_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("de, que, le, la unelided before a vowel")
+        << "(?i)\\b(de|que|le|la|ne|se|me|te|je) [aeiouéèêëàâîïôûœ]";
+    QTest::newRow("de or à before du, des, au, aux") << "\\b(de|à) (du|des|au|aux)\\b";
+    QTest::newRow("a word said twice in a row") << "(?i)\\b(\\w+) \\1\\b";
+    QTest::newRow("a sentence begun in lower case") << "[.!?] \\p{Ll}";
+    QTest::newRow("a blank doubled or before a comma or full stop") << "  | [,.]";
+    QTest::newRow("a comma with no blank after it") << ",(?! )";
+    QTest::newRow("a mark of a pattern left in the text") << "[{}~%]";
+    QTest::newRow("a text that does not end with its full stop") << "[^.]$";
+}
+
+void InterpretationTextsTest::textsHaveNoTemplateFault()
+{
+    QFETCH(QString, fault);
+    const QRegularExpression pattern(fault, QRegularExpression::UseUnicodePropertiesOption);
+    QVERIFY(pattern.isValid());
+    for (Tree tree : {Tree::Life, Tree::Matter}) {
+        for (const QStringList &table : texts(tree)) {
+            for (const QString &text : table)
+                QVERIFY2(!pattern.match(text).hasMatch(), qPrintable(pattern.match(text).captured() + " in: " + text));
+        }
+    }
 }
 
 void InterpretationTextsTest::setupLeavesAnExistingFileAsItIs()

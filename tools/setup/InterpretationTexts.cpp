@@ -1,149 +1,295 @@
 #include "InterpretationTexts.h"
 
+#include "LetterSymbolism.h"
 #include "study/core/StudyRules.h"
+
+#include <numeric>
 
 namespace {
 
 using orv::interpretation::Tree;
 
-// One letter: its French name, the picture its name means, what it stands
-// for, and what it asks of the inner life and of the concrete life. The
-// pictures and the meanings begin with their article; the two asks are
-// phrases in the infinitive.
-struct Letter {
-    const char *name;
-    const char *picture;
-    const char *meaning;
-    const char *inner;
-    const char *concrete;
+// A text is one sentence from each of its parts. With n the channel's number
+// plus its tree's shift (so that the two trees draw differently), a channel
+// takes pattern (step × n + shift) mod 6 of each part and phrasing
+// (n + shift) mod 5 of each list of the root's first letter. As 6 and 5 are
+// coprime, no two of the 22 channels draw the same pattern with the same
+// phrasing, and every pattern holds a phrasing of the first letter: a
+// sentence of one channel never recurs in another channel of the same tree,
+// whatever the roots, and no document says the same thing twice.
+constexpr int PatternCount = 6;
+static_assert(std::gcd(PatternCount, PhrasingCount) == 1 && PatternCount * PhrasingCount >= 22);
+
+// In a pattern, {kR} is a word of letter R (X the root's first letter, Y its
+// second) of kind k: n its name, p its picture, a b e three of its aspects, i j
+// two of its asks of the tree's life, s one of its shadows. A leading "de ",
+// "à " or "que " is joined to it as French wants: "d'Aleph", "du souffle",
+// "à la demeure", "de poser ... et de les faire respecter".
+struct Part {
+    std::array<const char16_t *, PatternCount> patterns;
+    int step; // coprime with PatternCount
+    int shift;
 };
 
-// In the order of the letter key a b g d h v z c e y k l m n s i p x q r w t.
-const Letter Letters[22] = {
-    {"Aleph", "le bœuf", "le souffle, l'unité et le principe premier",
-     "revenir au souffle qui précède toute chose", "prendre l'initiative et lancer ce qui n'existe pas encore"},
-    {"Beth", "la maison", "la demeure, l'accueil et la dualité",
-     "faire de soi une demeure habitable", "bâtir un foyer et un cadre sûrs"},
-    {"Guimel", "le chameau", "le voyage, la générosité et l'échange",
-     "donner sans compter ce que l'on a reçu", "faire circuler les biens et les services"},
-    {"Daleth", "la porte", "le passage, l'humilité et l'ouverture",
-     "franchir le seuil avec humilité", "saisir les occasions qui se présentent"},
-    {"Hé", "la fenêtre", "le souffle de vie, la révélation et la vision",
-     "laisser entrer la lumière d'un regard neuf", "voir clair dans ses affaires et ses projets"},
-    {"Vav", "le clou", "le lien, la liaison et l'union",
-     "relier ce qui en soi était séparé", "tisser des alliances durables"},
-    {"Zayin", "l'épée", "le discernement, le combat et le choix",
-     "trancher entre l'essentiel et l'accessoire", "choisir sa voie et la défendre"},
-    {"Heth", "la barrière", "l'enclos, la protection et la limite",
-     "garder un espace intérieur à l'abri du bruit", "poser des limites claires et les faire respecter"},
-    {"Teth", "le serpent", "la force cachée, la gestation et le bien secret",
-     "laisser mûrir en silence ce qui se prépare", "attendre que l'ouvrage soit prêt avant de le livrer"},
-    {"Yod", "la main", "le germe, le point et l'action créatrice",
-     "reconnaître le germe de ce que l'on est appelé à devenir", "mettre la main à l'ouvrage"},
-    {"Kaf", "la paume", "la capacité, le réceptacle et la maîtrise",
-     "recevoir ce qui vient sans chercher à le retenir", "gérer avec adresse ce qui est confié"},
-    {"Lamed", "l'aiguillon", "l'enseignement, l'élan et l'aspiration",
-     "apprendre et se laisser conduire plus haut", "transmettre un savoir et se former sans cesse"},
-    {"Mem", "l'eau", "la mère, le flux et la transformation",
-     "accueillir les marées de l'émotion", "s'adapter aux changements de situation"},
-    {"Noun", "le poisson", "la fécondité, la fidélité et la descendance",
-     "rester fidèle à ce qui fait vivre", "faire fructifier ce qui a été semé"},
-    {"Samekh", "l'appui", "le soutien, la confiance et le cercle",
-     "s'appuyer sur une confiance profonde", "s'entourer de soutiens solides"},
-    {"Ayin", "l'œil", "le regard, la source et la perception",
-     "regarder en face ce qui est", "observer avant d'agir"},
-    {"Pé", "la bouche", "la parole, l'expression et le verbe",
-     "mettre des mots justes sur ce qui est vécu", "savoir parler, négocier et convaincre"},
-    {"Tsadé", "l'hameçon", "la justice, la rectitude et la quête",
-     "chercher la droiture en toute chose", "agir avec justesse et loyauté"},
-    {"Qof", "la nuque", "le cycle, le retour et le dépassement",
-     "consentir aux cycles de la vie", "tirer les leçons de l'expérience"},
-    {"Resh", "la tête", "le commencement, l'intelligence et la direction",
-     "éclairer sa route par la réflexion", "diriger et décider avec clarté"},
-    {"Shin", "la dent", "le feu, l'énergie et la transformation",
-     "laisser le feu intérieur purifier ce qu'il touche", "mettre son énergie au service d'un but"},
-    {"Tav", "le signe", "l'accomplissement, la marque et la fin d'un cycle",
-     "achever ce qui a été commencé", "mener ses entreprises à leur terme"},
-};
+const Part Opening = {{
+    u"{nX}, {pX}, ouvre ce canal et {nY}, {pY}, le referme, si bien que le chemin mène {de aX} {à aY}.",
+    u"Ce canal part {de nX} pour aboutir {à nY}, et il conduit {de aX} {à aY}.",
+    u"Entre {nX}, {pX}, et {nY}, {pY}, ce canal jette un pont qui relie {aX} {à aY}.",
+    u"Avec {nX} au départ et {nY} à l'arrivée, le passage se fait {de aX} {à aY}.",
+    u"Ici {nX} va au-devant {de nY}, et {aX} cherche sa réponse dans {aY}.",
+    u"Le canal {que nX} ouvre et {que nY} achève fait passer {de aX} {à aY}.",
+}, 1, 0};
 
-const Letter &letter(QChar key)
-{
-    return Letters[orv::study::valueOfKey(QString(key)) - 1];
-}
+const Part Gifts = {{
+    u"{nX} y apporte {bX}, et {nY} y répond par {bY}.",
+    u"{de nX} vient {bX}, à quoi {nY} ajoute {bY}.",
+    u"{bX}, que porte {nX}, rencontre ici {bY}, que lui offre {nY}.",
+    u"{nX} met en jeu {bX}, tandis {que nY} fait valoir {bY}.",
+    u"La part {de nX} est {bX}, celle {de nY} est {bY}.",
+    u"Au départ, {nX} offre {bX} et, à l'arrivée, {nY} y joint {bY}.",
+}, 5, 3};
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+const Part LifeAsks = {{
+    u"Sur l'arbre de vie, ce canal invite d'abord {à iX}, puis {à iY}.",
+    u"Dans la vie intérieure, il s'agit d'abord {de iX}, ensuite {de iY}.",
+    u"Le travail intérieur que demande ce passage consiste {à iX}, et de là {à iY}.",
+    u"Pour l'âme, la leçon est {de iX}, puis {de iY}.",
+    u"Sur le chemin intérieur, {nX} appelle {à iX}, et {nY} {à iY}.",
+    u"Ce canal demande à la vie intérieure {de iX}, et tout autant {de iY}.",
+}, 1, 2};
 
-// The first of what a letter stands for: "le souffle" for Aleph.
-QString mainMeaning(const Letter &l)
-{
-    return text(l.meaning).section(QStringLiteral(", "), 0, 0);
-}
+const Part MatterAsks = {{
+    u"Sur l'arbre mat, ce canal pousse d'abord {à iX}, ensuite {à iY}.",
+    u"Dans la vie concrète, il s'agit {de iX}, puis {de iY}.",
+    u"Au quotidien, ce passage demande {de iX}, et avec le temps {de iY}.",
+    u"Dans le travail comme au foyer, la tâche est {de iX}, mais aussi {de iY}.",
+    u"Sur le plan matériel, {nX} demande {de iX}, et {nY} {de iY}.",
+    u"Concrètement, ce canal engage {à iX}, et ensuite {à iY}.",
+}, 1, 2};
 
-// A preposition before a phrase that begins with its article, contracted as
-// French wants it: "du souffle", "de l'unité", "au passage", "à la porte".
-QString contracted(const QString &phrase, const char *plain, const char *beforeLe, const char *beforeLes)
-{
-    if (phrase.startsWith(QLatin1String("le ")))
-        return text(beforeLe) + phrase.mid(3);
-    if (phrase.startsWith(QLatin1String("les ")))
-        return text(beforeLes) + phrase.mid(4);
-    return text(plain) + phrase;
-}
+const Part Shadows = {{
+    u"L'écueil serait de céder {à sX} ou {à sY}.",
+    u"Mal vécu, ce passage peut tourner {à sX}, ou se perdre dans {sY}.",
+    u"Il faudra se garder {de sX} comme {de sY}.",
+    u"À l'excès, {nX} glisse vers {sX} et {nY} vers {sY}.",
+    u"L'ombre de ce canal a deux visages, {sX} d'un côté, {sY} de l'autre.",
+    u"Si l'équilibre se rompt, {sX} menace, puis {sY}.",
+}, 5, 1};
 
-QString from(const QString &phrase)
-{
-    return contracted(phrase, "de ", "du ", "des ");
-}
+const Part Closing = {{
+    u"Ce qui s'éveille en {nX} trouve en {nY} sa maturité, quand {eX} s'ouvre {à eY}.",
+    u"Au terme du chemin, {eX} se prolonge dans {eY}.",
+    u"Ainsi {pX} rejoint {pY}, et {eX} s'accomplit dans {eY}.",
+    u"Le canal est juste quand {eX} se met au service {de eY}.",
+    u"Bien vécu, ce canal fait {de eX} le terreau {de eY}.",
+    u"C'est en {nY} que {eX} trouve son aboutissement.",
+}, 1, 4};
 
-QString to(const QString &phrase)
-{
-    return contracted(phrase, "à ", "au ", "aux ");
-}
+// A root that holds the same letter twice reads that letter alone.
+const Part DoubledOpening = {{
+    u"{nX}, {pX}, se tient aux deux bouts de ce canal, et {aX} y parle deux fois.",
+    u"Ce canal commence et s'achève en {nX}, si bien que {aX} s'y fait entendre de part en part.",
+    u"Doublée, la lettre {nX} insiste ici sur {aX}.",
+    u"Aux deux extrémités de ce canal se tient {nX}, qui fait {de aX} le cœur du passage.",
+    u"Quand {nX} ouvre et referme à la fois ce canal, {aX} en devient la note dominante.",
+    u"{nX} se répond ici d'un bout à l'autre, et tout ramène {à aX}.",
+}, 1, 0};
+
+const Part DoubledSymbolism = {{
+    u"Pour une racine doublée, on se reporte à la symbolique générale de la lettre, faite {de bX} et {de eX}.",
+    u"La symbolique générale {de nX} s'applique tout entière, {de bX} jusqu'{à eX}.",
+    u"{bX} et {eX} résument alors le sens de cette lettre redoublée.",
+    u"Il convient de revenir au sens premier {de nX}, {bX} autant que {eX}.",
+    u"Rien ne vient ici tempérer {bX}, ni adoucir {eX}.",
+    u"Comme pour toute lettre doublée, c'est la lettre seule qui parle, avec {bX} et {eX}.",
+}, 5, 3};
+
+const Part DoubledLifeAsks = {{
+    u"Sur l'arbre de vie, cette lettre doublée invite {à iX}, puis {à jX}, d'un même élan.",
+    u"Dans la vie intérieure, tout l'enjeu est {de iX}, et encore {de jX}.",
+    u"Le travail intérieur consiste ici {à iX}, puis, plus profondément, {à jX}.",
+    u"Pour l'âme, la leçon redoublée est {de iX}, mais aussi {de jX}.",
+    u"Sur le chemin intérieur, {nX} insiste, et l'on gagne {à iX} comme {à jX}.",
+    u"La vie intérieure est appelée ici {à iX}, et de même {à jX}.",
+}, 1, 2};
+
+const Part DoubledMatterAsks = {{
+    u"Sur l'arbre mat, cette lettre doublée pousse {à iX}, puis {à jX}, d'un même élan.",
+    u"Dans la vie concrète, il faudra {iX}, et plus encore {jX}.",
+    u"Au quotidien, la tâche consiste {à iX}, puis {à jX}.",
+    u"Dans le travail comme au foyer, il s'agit {de iX}, et avec la même constance {de jX}.",
+    u"Sur le plan matériel, {nX} insiste, et l'on gagne {à iX} comme {à jX}.",
+    u"Concrètement, cette énergie redoublée engage {à iX}, et tout autant {à jX}.",
+}, 1, 2};
+
+const Part DoubledShadows = {{
+    u"Redoublée, son énergie peut aussi tourner {à sX}.",
+    u"L'écueil propre à cette lettre doublée serait {sX}.",
+    u"Mieux vaut se garder {de sX}, que le redoublement accentue.",
+    u"À l'excès, et faute de contrepoids, {nX} glisse vers {sX}.",
+    u"L'ombre de ce canal a pour nom {sX}.",
+    u"Si l'équilibre se rompt, {sX} menace davantage.",
+}, 5, 1};
 
 // How each tree reads a root.
 struct TreeReading {
-    const char *tree;   // "l'arbre de vie"
-    const char *life;   // "la vie intérieure"
-    const char *Letter::*ask;
-    const char *outcome; // how the second letter takes up the first
+    int shift;
+    Phrasings LetterSymbolism::*asks;
+    std::array<const Part *, 5> pair;
+    std::array<const Part *, 4> doubled;
 };
 
 const TreeReading &reading(Tree tree)
 {
-    static const TreeReading life = {"l'arbre de vie", "la vie intérieure", &Letter::inner,
-                                     "Ce qui s'éveille en %1 trouve en %2 sa maturité."};
-    static const TreeReading matter = {"l'arbre mat", "la vie concrète", &Letter::concrete,
-                                       "Avec %2, ce qui a été mis en route par %1 devient tangible."};
+    static const TreeReading life = {0, &LetterSymbolism::inner,
+                                     {&Opening, &Gifts, &LifeAsks, &Shadows, &Closing},
+                                     {&DoubledOpening, &DoubledSymbolism, &DoubledLifeAsks, &DoubledShadows}};
+    static const TreeReading matter = {11, &LetterSymbolism::concrete,
+                                       {&Opening, &Gifts, &MatterAsks, &Shadows, &Closing},
+                                       {&DoubledOpening, &DoubledSymbolism, &DoubledMatterAsks, &DoubledShadows}};
     return tree == Tree::Life ? life : matter;
+}
+
+const LetterSymbolism &letter(QChar key)
+{
+    return LetterSymbolisms[orv::study::valueOfKey(QString(key)) - 1];
+}
+
+// Whether a word takes the elided "d'", "qu'": before a vowel or a mute h
+// (the h of "hameçon", "Hé", "Heth" is aspirated).
+bool elides(QStringView phrase)
+{
+    static const QString vowels = QStringLiteral("aeiouéèêëàâîïôûœ");
+    if (vowels.contains(phrase.front().toLower()))
+        return true;
+    for (const char16_t *stem : {u"habit", u"honn", u"honor", u"humil", u"harmon", u"hérit"}) {
+        if (phrase.startsWith(QStringView(stem), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// "de" or "que" before a name or an infinitive: "de Beth", "d'Aleph".
+void appendElided(QString &out, QStringView word, QStringView phrase)
+{
+    if (word.endsWith(u'e') && elides(phrase))
+        out.append(word.chopped(1)).append(u'\'');
+    else
+        out.append(word).append(u' ');
+    out.append(phrase);
+}
+
+// "de" or "à" before a noun phrase that begins with its article: "du
+// souffle", "de l'unité", "au passage", "à la porte".
+void appendContracted(QString &out, QStringView word, QStringView phrase)
+{
+    const bool de = word == u"de";
+    if (phrase.startsWith(u"le "))
+        out.append(de ? u"du " : u"au ").append(phrase.mid(3));
+    else if (phrase.startsWith(u"les "))
+        out.append(de ? u"des " : u"aux ").append(phrase.mid(4));
+    else
+        out.append(word).append(u' ').append(phrase);
+}
+
+// An infinitive phrase after its preposition, said again before each further
+// infinitive that it joins; with no preposition, the bare phrase.
+void appendInfinitive(QString &out, QStringView word, QStringView phrase)
+{
+    for (QStringView verb : phrase.split(u"~ ")) {
+        if (word.isEmpty())
+            out.append(verb);
+        else
+            appendElided(out, word, verb);
+    }
+}
+
+// The root and the channel that one text reads.
+struct Reading {
+    const LetterSymbolism *first;
+    const LetterSymbolism *second;
+    int n;
+    Phrasings LetterSymbolism::*asks;
+};
+
+// One {...} of a pattern: "de aX", "nY".
+void appendWord(QString &out, const Reading &r, QStringView token)
+{
+    const qsizetype blank = token.indexOf(u' ');
+    const QStringView form = blank < 0 ? QStringView() : token.left(blank);
+    const QChar kind = token.at(blank + 1);
+    const bool second = token.at(blank + 2) == u'Y';
+    const LetterSymbolism &l = second ? *r.second : *r.first;
+    // The second letter draws one phrasing further on than the first, and
+    // one more every five channels, so that its phrasings meet the first
+    // letter's in other pairings.
+    const int n = second ? r.n + 1 + r.n / PhrasingCount : r.n;
+    const auto pick = [&](const Phrasings &list, int shift) { return QStringView(list[(n + shift) % PhrasingCount]); };
+    switch (kind.unicode()) {
+    case u'n':
+        if (form.isEmpty())
+            out.append(QStringView(l.name));
+        else
+            appendElided(out, form, QStringView(l.name));
+        return;
+    case u'i':
+        appendInfinitive(out, form, pick(l.*r.asks, 1));
+        return;
+    case u'j':
+        appendInfinitive(out, form, pick(l.*r.asks, 3));
+        return;
+    default:
+        break;
+    }
+    const QStringView phrase = kind == u'p' ? QStringView(l.picture)
+                               : kind == u'a' ? pick(l.aspects, 0)
+                               : kind == u'b' ? pick(l.aspects, 2)
+                               : kind == u'e' ? pick(l.aspects, 4)
+                                              : pick(l.shadows, 0);
+    if (form.isEmpty())
+        out.append(phrase);
+    else
+        appendContracted(out, form, phrase);
+}
+
+// Appends the part's sentence, begun with a capital.
+void appendSentence(QString &out, const Reading &r, const Part &part)
+{
+    const QStringView pattern(part.patterns[(part.step * r.n + part.shift) % PatternCount]);
+    if (!out.isEmpty())
+        out.append(u' ');
+    const qsizetype begin = out.size();
+    qsizetype from = 0;
+    for (qsizetype open = pattern.indexOf(u'{'); open >= 0; open = pattern.indexOf(u'{', from)) {
+        const qsizetype close = pattern.indexOf(u'}', open);
+        out.append(pattern.mid(from, open - from));
+        appendWord(out, r, pattern.mid(open + 1, close - open - 1));
+        from = close + 1;
+    }
+    out.append(pattern.mid(from));
+    out[begin] = out.at(begin).toUpper();
 }
 
 } // namespace
 
 QString rootLetters(const QString &root)
 {
-    return text(letter(root.at(0)).name) + QStringLiteral(" - ") + text(letter(root.at(2)).name);
+    return QString::fromUtf16(letter(root.at(0)).name) + QStringLiteral(" - ")
+           + QString::fromUtf16(letter(root.at(2)).name);
 }
 
 QString rootText(Tree tree, int channel, const QString &root)
 {
-    const TreeReading &r = reading(tree);
-    const Letter &first = letter(root.at(0));
-    const Letter &second = letter(root.at(2));
-    const QString place = QStringLiteral("le canal %1 de %2").arg(channel).arg(text(r.tree));
-    if (&first == &second) {
-        return QStringLiteral("%1, %2, se tient aux deux bouts %3. Pour une racine qui porte deux fois la même "
-                              "lettre, reportez-vous à la symbolique générale de la lettre : %4. Dans %5, cette "
-                              "lettre doublée insiste : elle invite à %6, sans se disperser.")
-            .arg(text(first.name), text(first.picture), from(place), text(first.meaning), text(r.life),
-                 text(first.*r.ask));
+    const TreeReading &t = reading(tree);
+    const Reading r = {&letter(root.at(0)), &letter(root.at(2)), channel + t.shift, t.asks};
+    QString text;
+    text.reserve(700);
+    if (r.first == r.second) {
+        for (const Part *part : t.doubled)
+            appendSentence(text, r, *part);
+    } else {
+        for (const Part *part : t.pair)
+            appendSentence(text, r, *part);
     }
-    return QStringLiteral("%1, %2, ouvre %3 et %4, %5, le referme : le canal mène %6 %7. %1 y apporte %8 ; %4 y "
-                          "répond par %9. Dans %10, il invite d'abord à %11, puis à %12. %13")
-        .arg(text(first.name), text(first.picture), place, text(second.name), text(second.picture),
-             from(mainMeaning(first)), to(mainMeaning(second)), text(first.meaning), text(second.meaning))
-        .arg(text(r.life), text(first.*r.ask), text(second.*r.ask),
-             QString::fromUtf8(r.outcome).arg(text(first.name), text(second.name)));
+    return text;
 }
