@@ -5,6 +5,7 @@
 #include "AlbamTestHelpers.h"
 #include "interpretation_fixture.h"
 #include "modern_study_fixture.h"
+#include "SmallDisk.h"
 
 #include "interpretation/InterpretationWindow.h"
 #include "interpretation/MatterTreeTexts.h"
@@ -312,6 +313,7 @@ private slots:
     void textsLiveUntilTheAlbamWindowCloses();
     void failuresAreToldAndChangeNothing_data();
     void failuresAreToldAndChangeNothing();
+    void fullDiskKeepsThePreviousDocument();
 };
 
 void InterpretationDocumentsTest::bothDocumentsByteForByte()
@@ -568,6 +570,45 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
     for (int channel = 1; channel <= readBefore; ++channel)
         expected[channel - 1] = "v1";
     expectVersions(fileBytes(lifePath()), Tree::Life, life, expected);
+}
+
+void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
+{
+    Sandbox sandbox;
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        QSKIP("No small filesystem can be mounted here: the test needs the rights of root.");
+    setProgramFolder(disk.path());
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    const QByteArray previous = "Le document d'avant.\r\n";
+    {
+        QFile old(lifePath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(previous), previous.size());
+    }
+    QVERIFY(disk.fill());
+
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier "
+                                              "« %1 ».\nVérifiez que ce dossier accepte l'écriture et que le document "
+                                              "n'est pas ouvert dans un autre programme.")
+                                .arg(QDir::toNativeSeparators(disk.path())));
+    QCOMPARE(fileBytes(lifePath()), previous);
+    QVERIFY(sandbox.shell.opened.isEmpty());
+    // No unfinished copy is left beside it.
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"filler", QString::fromUtf8("interprétationv.wri")}));
+
+    // With room again the document is written and opened.
+    sandbox.dialogs.clear();
+    QVERIFY(QFile::remove(QDir(disk.path()).filePath("filler")));
+    click(w, "Command6");
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
+    QVERIFY(fileBytes(lifePath()).endsWith("Texte du canal 22.\r\n"));
+    QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
 }
 
 QTEST_MAIN(InterpretationDocumentsTest)
