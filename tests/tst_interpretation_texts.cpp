@@ -75,6 +75,8 @@ private slots:
     void rootThatIsNoPairGivesEmptyTexts_data();
     void rootThatIsNoPairGivesEmptyTexts();
     void keyWithoutRecordGivesEmptyTexts();
+    void keyStoredAsNumberOrDigits_data();
+    void keyStoredAsNumberOrDigits();
     void freshStoreHoldsEmptyTexts();
     void onlyChangedRootsAreRead();
     void failingReadingStopsAndForgetsItsRoot_data();
@@ -239,6 +241,48 @@ void InterpretationTextsTest::keyWithoutRecordGivesEmptyTexts()
     QVERIFY(texts.writeRoots(sameRoot("d a"), &reason));
     QCOMPARE(texts.texts(3).texte, QString("v1 rv3 d a"));
     QCOMPARE(texts.texts(4).numeros, QString("2"));
+}
+
+void InterpretationTextsTest::keyStoredAsNumberOrDigits_data()
+{
+    // How a file of the user's own declares the key column of rv5, and what
+    // it stores there for the key.
+    QTest::addColumn<QString>("declaration");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("numeros"); // as the reading shows it, %1 the key
+    QTest::newRow("no type, digits") << "\"numéros\"" << "CAST(\"numéros\" AS TEXT)" << "%1";
+    QTest::newRow("no type, digits, primary key") << "\"numéros\" PRIMARY KEY" << "CAST(\"numéros\" AS TEXT)" << "%1";
+    QTest::newRow("no type, digits led by zeros") << "\"numéros\"" << "printf('%05d', \"numéros\")" << "0000%1";
+    QTest::newRow("no type, a whole number") << "\"numéros\"" << "\"numéros\"" << "%1";
+    QTest::newRow("no type, a real number") << "\"numéros\"" << "\"numéros\" + 0.0" << "%1";
+    QTest::newRow("TEXT column") << "\"numéros\" TEXT" << "\"numéros\"" << "%1";
+    QTest::newRow("TEXT column, a blank before") << "\"numéros\" TEXT" << "' ' || \"numéros\"" << " %1";
+    QTest::newRow("REAL column") << "\"numéros\" REAL" << "\"numéros\"" << "%1";
+    QTest::newRow("INTEGER column, digits") << "\"numéros\" INTEGER" << "CAST(\"numéros\" AS TEXT)" << "%1";
+}
+
+void InterpretationTextsTest::keyStoredAsNumberOrDigits()
+{
+    QFETCH(QString, declaration);
+    QFETCH(QString, stored);
+    QFETCH(QString, numeros);
+    Sandbox sandbox;
+    QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life, "v1",
+                          {QString("CREATE TABLE \"t5\" (%1, \"lettres\" TEXT, \"texte\" TEXT)").arg(declaration),
+                           QString("INSERT INTO \"t5\" SELECT %1, \"lettres\", \"texte\" FROM \"rv5\" "
+                                   "WHERE \"numéros\" > 0").arg(stored),
+                           "DROP TABLE \"rv5\"", "ALTER TABLE \"t5\" RENAME TO \"rv5\""}),
+             QString());
+    ChannelTexts texts(Tree::Life);
+    QString reason;
+    for (const QString &root : QStringList{"b a", "t t", "k l"}) {
+        QVERIFY2(texts.writeRoots(sameRoot(root), &reason), qPrintable(reason));
+        QCOMPARE(texts.texts(5).lettres, root);
+        QCOMPARE(texts.texts(5).texte, QString("v1 rv5 %1").arg(root));
+        QCOMPARE(texts.texts(5).numeros.toDouble(), double(channelPairKey(root)));
+        if (root == "b a")
+            QCOMPARE(texts.texts(5).numeros, numeros.arg(1));
+    }
 }
 
 void InterpretationTextsTest::freshStoreHoldsEmptyTexts()

@@ -220,6 +220,11 @@ bool sameName(const QString &a, const QString &b)
     return folded(a) == folded(b);
 }
 
+bool sameKey(const QVariant &cell, const QVariant &key)
+{
+    return keyEquals(cell, key);
+}
+
 // ---------------------------------------------------------------- Database
 
 struct Database::Impl {

@@ -64,6 +64,9 @@ struct TableDef {
 // Whether two table or column names are the same name: letter case is
 // ignored, accented letters included ("études" is "Études").
 bool sameName(const QString &a, const QString &b);
+// Whether a cell holds the key that a seek looks for: a number matches the
+// same number stored as digits too, a text matches without regard to case.
+bool sameKey(const QVariant &cell, const QVariant &key);
 
 class Recordset;
 
