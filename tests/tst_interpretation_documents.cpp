@@ -483,6 +483,11 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
         << "missing" << 48 << "Erreur"
         << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »"))
         << false << 0;
+    QTest::newRow("database is a folder")
+        << "folder" << 48 << "Erreur"
+        << readingFailed.arg(QString::fromUtf8("le dossier « %1 » contient un dossier nommé « orvandel.mdb » à la "
+                                               "place du fichier de ce nom"))
+        << false << 0;
     QTest::newRow("not a database")
         << "garbage" << 48 << "Erreur"
         << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » est endommagé ou n'est pas une base de données"))
@@ -496,8 +501,13 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
         << readingFailed.arg(
                QString::fromUtf8("le champ « lettres » manque à la table « rv9 » du fichier « orvandel.mdb »"))
         << false << 8;
-    QTest::newRow("document cannot be written")
+    QTest::newRow("a folder where the document goes")
         << "blocked" << 48 << "Erreur"
+        << QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier « %2 » : un "
+                             "dossier porte déjà ce nom.\nRenommez ou déplacez ce dossier, puis recommencez.")
+        << false << 22;
+    QTest::newRow("program folder gone")
+        << "no folder" << 48 << "Erreur"
         << QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier « %2 ».\n"
                              "Vérifiez que ce dossier accepte l'écriture et que le document n'est pas ouvert dans un "
                              "autre programme.")
@@ -526,12 +536,16 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
+    } else if (damage == "folder") {
+        QVERIFY(QDir().mkdir(file));
     } else if (damage != "missing") {
         const bool inFile = damage.startsWith("DROP") || damage.startsWith("ALTER");
         QCOMPARE(makeVersionFile(file, Tree::Life, "v1", inFile ? QStringList{damage} : QStringList{}), QString());
     }
     if (damage == "blocked")
         QVERIFY(QDir(programFolder()).mkdir(QString::fromUtf8("interprétationv.wri")));
+    if (damage == "no folder")
+        QVERIFY(QDir(programFolder()).removeRecursively());
     shell.succeed = damage != "no handler";
 
     ChannelRoots life;
@@ -561,7 +575,11 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
     sandbox.dialogs.clear();
     if (damage == "blocked")
         QVERIFY(QDir(programFolder()).rmdir(QString::fromUtf8("interprétationv.wri")));
-    else if (damage != "no handler")
+    else if (damage == "no folder")
+        QVERIFY(QDir().mkpath(programFolder()));
+    else if (damage == "folder")
+        QVERIFY(QDir().rmdir(file));
+    if (damage != "blocked" && damage != "no handler")
         QCOMPARE(makeVersionFile(file, Tree::Life, "v2"), QString());
     shell.succeed = true;
     click(w, "Command6");

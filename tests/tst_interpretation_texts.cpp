@@ -335,6 +335,9 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("file missing") << "missing"
                                   << "le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »";
+    QTest::newRow("a folder") << "folder"
+                              << "le dossier « %1 » contient un dossier nommé « orvandel.mdb » à la place du "
+                                 "fichier de ce nom";
     QTest::newRow("not a database") << "garbage" << "le fichier « orvandel.mdb » est endommagé ou n'est pas une base de données";
     QTest::newRow("locked") << "locked"
                             << "le fichier « orvandel.mdb » est utilisé par un autre programme, qui le tient "
@@ -365,6 +368,8 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
+    } else if (damage == "folder") {
+        QVERIFY(QDir().mkdir(file));
     } else if (damage == "locked") {
         QCOMPARE(makeFullFile(file, Tree::Life, "v2"), QString());
         lock = std::make_unique<FileLock>(file);
@@ -384,6 +389,7 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
     QCOMPARE(texts.root(11), QString("b a"));
 
     // Repaired, the same roots read channel 9 again, and channel 11.
+    QDir().rmdir(file);
     QCOMPARE(makeFullFile(file, Tree::Life, "v3"), QString());
     QVERIFY(texts.writeRoots(roots, &why));
     QCOMPARE(texts.texts(9).texte, QString("v3 rv9 t t"));

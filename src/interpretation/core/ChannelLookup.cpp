@@ -17,9 +17,12 @@ const char *const RecordFields[3] = {"numéros", "lettres", "texte"};
 // What is wrong with the file, as the middle of a sentence.
 QString fileCause(const db::Error &error, const QString &file)
 {
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     if (error.code == db::FileNotFound)
-        return QStringLiteral("le fichier « %1 » est introuvable dans le dossier « %2 »")
-            .arg(file, QDir::toNativeSeparators(QDir::currentPath()));
+        return QStringLiteral("le fichier « %1 » est introuvable dans le dossier « %2 »").arg(file, folder);
+    if (error.code == db::IsFolder)
+        return QStringLiteral("le dossier « %1 » contient un dossier nommé « %2 » à la place du fichier de ce nom")
+            .arg(folder, file);
     QString cause = db::fileFailureText(error.code, file);
     if (cause.isEmpty())
         return QStringLiteral("le fichier « %1 » ne peut être lu").arg(file);
