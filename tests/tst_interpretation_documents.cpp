@@ -20,12 +20,12 @@ using namespace orv::test;
 
 namespace {
 
-// The documents of the fixture study below, byte for byte, as Windows-1252.
+// The documents of the fixture study below, byte for byte, in UTF-8 without a byte-order mark.
 const QByteArray LifeDocument =
-    "Interpr\xe9tation pour: L\xe9" "a  DURAND\n"
+    "Interprétation pour: Léa  DURAND\n"
     "\n"
-    "NOTA : Ces interpr\xe9tations donn\xe9" "es \xe0 titre indicatif, doivent \xeatre adapt\xe9" "es \xe0 leur position dans l'arbre.\n"
-    "Pour les racines comportant deux fois la m\xeame lettre, veuillez vous reporter \xe0 la symbolique g\xe9n\xe9rale de la lettre.\n"
+    "NOTA : Ces interprétations données à titre indicatif, doivent être adaptées à leur position dans l'arbre.\n"
+    "Pour les racines comportant deux fois la même lettre, veuillez vous reporter à la symbolique générale de la lettre.\n"
     "\n"
     "ARBRE DE VIE\n"
     "\n"
@@ -48,11 +48,12 @@ const QByteArray LifeDocument =
     "\n"
     "\n"
     "- canal 7 Beth - Aleph\n"
-    "Premi\xe8re ligne\r\n"
+    "Première ligne\r\n"
     "Seconde ligne\n"
     "\n"
-    "- canal 8 Za\xefn - H\xe9\n"
-    "\x8cuvre \xab \xe0 c\x9cur \xbb \x97 5 \x80 \x85 \x92\n"
+    "- canal 8 Zaïn - Hé\n"
+    // Hebrew letters, a letter of Esperanto and a face, none of which Windows-1252 has.
+    "Œuvre « à cœur » — 5 € … ’ \xd7\x90\xd7\x91 \xc5\x9d \xf0\x9f\x98\x80\n"
     "\n"
     "- canal 9 Beth - Aleph\n"
     "Texte du canal 9.\n"
@@ -98,10 +99,10 @@ const QByteArray LifeDocument =
     "Texte du canal 22.\r\n"
     ;
 const QByteArray MatterDocument =
-    "Interpr\xe9tation pour: L\xe9" "a  DURAND\n"
+    "Interprétation pour: Léa  DURAND\n"
     "\n"
-    "NOTA : Ces interpr\xe9tations donn\xe9" "es \xe0 titre indicatif, doivent \xeatre adapt\xe9" "es \xe0 leur position dans l'arbre.\n"
-    "Pour les racines comportant deux fois la m\xeame lettre, veuillez vous reporter \xe0 la symbolique g\xe9n\xe9rale de la lettre.\n"
+    "NOTA : Ces interprétations données à titre indicatif, doivent être adaptées à leur position dans l'arbre.\n"
+    "Pour les racines comportant deux fois la même lettre, veuillez vous reporter à la symbolique générale de la lettre.\n"
     "\n"
     "ARBRE MAT\n"
     "\n"
@@ -186,7 +187,7 @@ bool lifeRecord(int channel, int key, FixtureRecord *record)
     else if (channel == 4 && key == 3)
         *record = {"Guimel - Aleph", "Le chameau."};
     else if (channel == 8 && key == channelPairKey("z h"))
-        *record = {"Za\u00efn - H\u00e9", "\u0152uvre \u00ab \u00e0 c\u0153ur \u00bb \u2014 5 \u20ac \u2026 \u2019"};
+        *record = {"Za\u00efn - H\u00e9", "\u0152uvre \u00ab \u00e0 c\u0153ur \u00bb \u2014 5 \u20ac \u2026 \u2019 \u05d0\u05d1 \u015d \U0001F600"};
     else if (key != 1)
         return false;
     else if (channel == 5)
@@ -307,6 +308,8 @@ class InterpretationDocumentsTest : public QObject {
     Q_OBJECT
 private slots:
     void bothDocumentsByteForByte();
+    void textsAsWritten_data();
+    void textsAsWritten();
     void emptyTextOfTheLastChannel_data();
     void emptyTextOfTheLastChannel();
     void sameRequestAgainReadsNothing();
@@ -356,6 +359,54 @@ void InterpretationDocumentsTest::bothDocumentsByteForByte()
     QCOMPARE(Forms::find<TreeOfLifeTexts>()->texts().boxText(14), QString("2")); // numéros of channel 4
     QVERIFY(w->isVisible());
     QCOMPARE(w->txtnom3()->text(), QString::fromUtf8("Léa  DURAND"));
+}
+
+void InterpretationDocumentsTest::textsAsWritten_data()
+{
+    // The name line, and the letters and text of channel 1's record, as the
+    // window and the database hold them, and as the document must show them.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("writtenName");
+    QTest::addColumn<QByteArray>("writtenText");
+    const QString name = QString::fromUtf8("Léa  DURAND");
+    const QChar acute(0x0301);
+    QTest::newRow("a NUL") << name << QString(QString("un") + QChar(0) + "deux") << QByteArray("Léa  DURAND")
+                           << QByteArray("undeux");
+    QTest::newRow("other control characters")
+        << name << QString(QString("a") + QChar(0x01) + QChar(0x1b) + QChar(0x7f) + "b" + QChar(0x85) + QChar(0x9f) + "c")
+        << QByteArray("Léa  DURAND") << QByteArray("abc");
+    QTest::newRow("TAB, CR and LF") << name << QString("a\tb\r\nc\rd\ne") << QByteArray("Léa  DURAND")
+                                    << QByteArray("a\tb\r\nc\rd\ne");
+    QTest::newRow("decomposed accents") << QString(QString("Le") + acute + "a  DURAND") << QString(QString("e") + acute + "te" + acute)
+                                        << QByteArray("Léa  DURAND") << QByteArray("été");
+    QTest::newRow("a control between a letter and its accent")
+        << name << QString(QString("e") + QChar(0x07) + acute) << QByteArray("Léa  DURAND") << QByteArray("é");
+    QTest::newRow("letters of other scripts")
+        << QString::fromUtf8("Ŝimon ŁUKASZ") << QString::fromUtf8("שלום, Ἀλέξανδρος, 東京 🌳")
+        << QByteArray("Ŝimon ŁUKASZ") << QByteArray("שלום, Ἀλέξανδρος, 東京 🌳");
+}
+
+void InterpretationDocumentsTest::textsAsWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, writtenName);
+    QFETCH(QByteArray, writtenText);
+    Sandbox sandbox;
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, [&](int channel, int key, FixtureRecord *record) {
+                 *record = {channel == 1 ? text : "Beth - Aleph", channel == 1 ? text : "Texte."};
+                 return key == 1;
+             }),
+             QString());
+    InterpretationWindow *w = rootsWindow(name, sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
+    const QByteArray document = fileBytes(lifePath());
+    const QByteArray start = "Interprétation pour: " + writtenName + "\n\n";
+    QVERIFY2(document.startsWith(start), document.left(80).constData());
+    const QByteArray channel = "\nARBRE DE VIE\n\n- canal 1 " + writtenText + "\n" + writtenText + "\n\n- canal 2 Beth";
+    QVERIFY2(document.contains(channel), document.left(400).constData());
 }
 
 void InterpretationDocumentsTest::emptyTextOfTheLastChannel_data()

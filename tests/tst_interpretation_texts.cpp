@@ -8,13 +8,14 @@
 
 #include "interpretation/core/ChannelPairKeys.h"
 #include "interpretation/core/ChannelTexts.h"
-#include "interpretation/core/Windows1252.h"
 #include "platform/core/Database.h"
 
 #include <QFile>
 #include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace orv;
 using namespace orv::interpretation;
@@ -452,7 +453,13 @@ void InterpretationTextsTest::setupMakesEveryTextOfBothTrees()
                     QVERIFY(texte.contains("symbolique générale de la lettre"));
                 else
                     QVERIFY(texte.contains(names[1] + ", "));
-                QVERIFY2(fitsWindows1252(lettres) && fitsWindows1252(texte), qPrintable(texte));
+                // The documents show them as they are: composed, with no control character.
+                for (const QString &field : {lettres, texte}) {
+                    QVERIFY2(field == field.normalized(QString::NormalizationForm_C), qPrintable(field));
+                    QVERIFY2(std::none_of(field.begin(), field.end(),
+                                          [](QChar c) { return c.category() == QChar::Other_Control; }),
+                             qPrintable(field));
+                }
                 texts.insert(texte);
             }
             QCOMPARE(key, 484);
