@@ -13,6 +13,8 @@
 #include "interpretation/core/ChannelPairKeys.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTimer>
 
 using namespace orv;
 using namespace orv::interpretation;
@@ -294,12 +296,56 @@ QStringList versions(const QString &all)
 // Records the cursor that is shown while the desktop is asked to open a document.
 class CursorProbeShell : public RecordingShell {
 public:
-    bool openDocument(const QString &path) override
+    void openDocument(const QString &path, std::function<void()> onFailure) override
     {
         cursors.append(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1);
-        return RecordingShell::openDocument(path);
+        RecordingShell::openDocument(path, std::move(onFailure));
     }
     QList<int> cursors;
+};
+
+// A stand-in for the desktop's opener, first on PATH while it lives: it notes
+// the file it was given, waits until the test releases it, then ends as the
+// test chose (an exit status, or killed). An empty ending puts no opener on
+// PATH at all.
+class StandInOpener {
+public:
+    explicit StandInOpener(const QString &ending)
+        : m_path(qgetenv("PATH"))
+    {
+        const QString bin = m_dir.filePath("bin");
+        QDir().mkpath(bin);
+        if (!ending.isEmpty()) {
+            QFile script(QDir(bin).filePath("xdg-open"));
+            script.open(QIODevice::WriteOnly);
+            script.write(QString("#!/bin/sh\n"
+                                 "printf '%s' \"$1\" > '%1/given'\n"
+                                 "i=0\n"
+                                 "while [ ! -e '%1/release' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                 "touch '%1/ended'\n"
+                                 "%2\n")
+                             .arg(m_dir.path(), ending)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        // Without an opener, nothing but the empty folder is searched.
+        qputenv("PATH", (ending.isEmpty() ? bin : bin + ":/usr/bin:/bin").toLocal8Bit());
+    }
+    ~StandInOpener()
+    {
+        release();
+        qputenv("PATH", m_path);
+    }
+
+    bool given() const { return QFile::exists(m_dir.filePath("given")); }
+    QString file() const { return QString::fromUtf8(fileBytes(m_dir.filePath("given"))); }
+    bool ended() const { return QFile::exists(m_dir.filePath("ended")); }
+    void release() const { QFile(m_dir.filePath("release")).open(QIODevice::WriteOnly); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
 };
 
 } // namespace
@@ -317,6 +363,9 @@ private slots:
     void failuresAreToldAndChangeNothing_data();
     void failuresAreToldAndChangeNothing();
     void fullDiskKeepsThePreviousDocument();
+    void openerThatFailsIsTold_data();
+    void openerThatFailsIsTold();
+    void openerOutlivesTheProgram();
 };
 
 void InterpretationDocumentsTest::bothDocumentsByteForByte()
@@ -680,5 +729,94 @@ void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
     QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
 }
 
-QTEST_MAIN(InterpretationDocumentsTest)
+void InterpretationDocumentsTest::openerThatFailsIsTold_data()
+{
+    QTest::addColumn<QString>("ending"); // of the stand-in opener; empty: none on PATH
+    QTest::addColumn<bool>("told");
+    QTest::newRow("no program handles the file (3)") << "exit 3" << true;
+    QTest::newRow("the program failed (4)") << "exit 4" << true;
+    QTest::newRow("any other failure") << "exit 1" << true;
+    QTest::newRow("opener killed") << "kill -9 $$" << true;
+    QTest::newRow("no opener at all") << "" << true;
+    QTest::newRow("opened") << "exit 0" << false;
+}
+
+void InterpretationDocumentsTest::openerThatFailsIsTold()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, told);
+    Sandbox sandbox;
+    setShellService(nullptr); // the real desktop, with the stand-in opener
+    StandInOpener opener(ending);
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    QVERIFY(fileBytes(lifePath()).endsWith("Texte du canal 22.\r\n"));
+    QVERIFY(!QApplication::overrideCursor());
+    if (!ending.isEmpty()) {
+        // The request is over while the opener still runs: it is not waited for.
+        QTRY_VERIFY(opener.given());
+        QCOMPARE(opener.file(), lifePath());
+        QVERIFY(!opener.ended());
+        QVERIFY(sandbox.dialogs.boxes().isEmpty());
+        opener.release();
+        QTRY_VERIFY(opener.ended());
+    }
+    if (told) {
+        QTRY_COMPARE(sandbox.dialogs.boxes().size(), 1);
+        const auto box = sandbox.dialogs.boxes().first();
+        QCOMPARE(box.style, 64);
+        QCOMPARE(box.title, QString("Information"));
+        QCOMPARE(box.text, QString::fromUtf8("Le document « interprétationv.wri » a été écrit dans le dossier « %1 », "
+                                             "mais aucun programme n'a pu l'ouvrir.\nOuvrez-le avec votre "
+                                             "traitement de texte.")
+                               .arg(QDir::toNativeSeparators(programFolder())));
+    }
+    // Long enough for the opener's end to reach the program, were it told.
+    QTest::qWait(300);
+    QCOMPARE(sandbox.dialogs.boxes().size(), told ? 1 : 0);
+    QVERIFY(w->isVisible());
+}
+
+// The program that asked for a document ends at once, as the quit question
+// ends it, while the opener still runs (on some desktops the opener holds the
+// word processor in the foreground): the opener is neither waited for nor
+// killed, and goes on to its end.
+void InterpretationDocumentsTest::openerOutlivesTheProgram()
+{
+    StandInOpener opener("exit 0");
+    QTemporaryDir dir;
+    const QString document = dir.filePath(QString::fromUtf8("interprétationv.wri"));
+    QFile(document).open(QIODevice::WriteOnly);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ORV_OPEN_AND_END", document);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QTRY_VERIFY(opener.given());
+    QCOMPARE(opener.file(), document);
+    QVERIFY(!opener.ended());
+    opener.release();
+    QTRY_VERIFY(opener.ended());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The program of openerOutlivesTheProgram: asks the desktop to open the
+    // document, then ends the way the program ends.
+    const QString document = qEnvironmentVariable("ORV_OPEN_AND_END");
+    if (!document.isEmpty()) {
+        Forms::setEndHandler([] { QCoreApplication::exit(0); });
+        openDocument(document, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(0, [] { Forms::endProgram(); });
+        return app.exec();
+    }
+    InterpretationDocumentsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_interpretation_documents.moc"

@@ -94,10 +94,9 @@ void requestInterpretationDocument(Tree tree, const QString &nameLine, const int
                QStringLiteral("Erreur"));
         return;
     }
-    const bool opened = tryOpenDocument(path);
-    cursor.lift();
-    if (!opened)
+    openDocument(path, [document, folder] {
         msgBox(openingFailed(document, folder), MsgInformation, QStringLiteral("Information"));
+    });
 }
 
 } // namespace orv
