@@ -47,8 +47,8 @@ struct Error {
 // What is wrong with a database file, told in French in one sentence that
 // names the file: it is used by another program (busy or locked), is
 // read-only, is damaged or is not a database, cannot be found, is a folder,
-// may not be opened, or its disk is full or failing. The engine's own words, when it
-// gave any, follow in brackets. Empty for a code that is not about the file
+// may not be opened, or its disk is full or failing. The engine's own words,
+// when it gave any, follow in brackets. Empty for a code that is not about the file
 // (a refused row, a missing table).
 QString fileFailureText(int code, const QString &fileName, const QString &engineText = QString());
 // Whether the code tells what is wrong with the file itself.
