@@ -132,6 +132,9 @@ void DatabaseTest::fileFailuresAreToldInFrench_data()
     QTest::addColumn<QString>("message");
     const QString file = QStringLiteral("Le fichier « villes.mdb » ");
     QTest::newRow("missing") << "missing" << false << int(db::FileNotFound) << file + "est introuvable.";
+    QTest::newRow("a folder") << "folder" << false << int(db::IsFolder)
+                              << QStringLiteral("Le nom « villes.mdb » désigne un dossier, et non un fichier de base "
+                                                "de données.");
     QTest::newRow("not a database") << "text" << false << int(db::NotADatabase)
                                     << file + "est endommagé ou n'est pas une base de données (file is not a database).";
     QTest::newRow("emptied") << "empty" << false << int(db::NotADatabase)
@@ -166,6 +169,8 @@ void DatabaseTest::fileFailuresAreToldInFrench()
         QVERIFY(text.open(QIODevice::WriteOnly));
         if (fault == QLatin1String("text"))
             text.write("ville;nombre\nParis;12\n");
+    } else if (fault == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
     } else if (fault != QLatin1String("missing")) {
         QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
     }

@@ -5,6 +5,7 @@
 #include "AlbamTestHelpers.h"
 #include "interpretation_fixture.h"
 #include "modern_study_fixture.h"
+#include "SmallDisk.h"
 
 #include "interpretation/InterpretationWindow.h"
 #include "interpretation/MatterTreeTexts.h"
@@ -12,6 +13,8 @@
 #include "interpretation/core/ChannelPairKeys.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTimer>
 
 using namespace orv;
 using namespace orv::interpretation;
@@ -19,12 +22,12 @@ using namespace orv::test;
 
 namespace {
 
-// The documents of the fixture study below, byte for byte, as Windows-1252.
+// The documents of the fixture study below, byte for byte, in UTF-8 without a byte-order mark.
 const QByteArray LifeDocument =
-    "Interpr\xe9tation pour: L\xe9" "a  DURAND\n"
+    "Interprétation pour: Léa  DURAND\n"
     "\n"
-    "NOTA : Ces interpr\xe9tations donn\xe9" "es \xe0 titre indicatif, doivent \xeatre adapt\xe9" "es \xe0 leur position dans l'arbre.\n"
-    "Pour les racines comportant deux fois la m\xeame lettre, veuillez vous reporter \xe0 la symbolique g\xe9n\xe9rale de la lettre.\n"
+    "NOTA : Ces interprétations données à titre indicatif, doivent être adaptées à leur position dans l'arbre.\n"
+    "Pour les racines comportant deux fois la même lettre, veuillez vous reporter à la symbolique générale de la lettre.\n"
     "\n"
     "ARBRE DE VIE\n"
     "\n"
@@ -47,11 +50,12 @@ const QByteArray LifeDocument =
     "\n"
     "\n"
     "- canal 7 Beth - Aleph\n"
-    "Premi\xe8re ligne\r\n"
+    "Première ligne\r\n"
     "Seconde ligne\n"
     "\n"
-    "- canal 8 Za\xefn - H\xe9\n"
-    "\x8cuvre \xab \xe0 c\x9cur \xbb \x97 5 \x80 \x85 \x92\n"
+    "- canal 8 Zaïn - Hé\n"
+    // Hebrew letters, a letter of Esperanto and a face, none of which Windows-1252 has.
+    "Œuvre « à cœur » — 5 € … ’ \xd7\x90\xd7\x91 \xc5\x9d \xf0\x9f\x98\x80\n"
     "\n"
     "- canal 9 Beth - Aleph\n"
     "Texte du canal 9.\n"
@@ -97,10 +101,10 @@ const QByteArray LifeDocument =
     "Texte du canal 22.\r\n"
     ;
 const QByteArray MatterDocument =
-    "Interpr\xe9tation pour: L\xe9" "a  DURAND\n"
+    "Interprétation pour: Léa  DURAND\n"
     "\n"
-    "NOTA : Ces interpr\xe9tations donn\xe9" "es \xe0 titre indicatif, doivent \xeatre adapt\xe9" "es \xe0 leur position dans l'arbre.\n"
-    "Pour les racines comportant deux fois la m\xeame lettre, veuillez vous reporter \xe0 la symbolique g\xe9n\xe9rale de la lettre.\n"
+    "NOTA : Ces interprétations données à titre indicatif, doivent être adaptées à leur position dans l'arbre.\n"
+    "Pour les racines comportant deux fois la même lettre, veuillez vous reporter à la symbolique générale de la lettre.\n"
     "\n"
     "ARBRE MAT\n"
     "\n"
@@ -185,7 +189,7 @@ bool lifeRecord(int channel, int key, FixtureRecord *record)
     else if (channel == 4 && key == 3)
         *record = {"Guimel - Aleph", "Le chameau."};
     else if (channel == 8 && key == channelPairKey("z h"))
-        *record = {"Za\u00efn - H\u00e9", "\u0152uvre \u00ab \u00e0 c\u0153ur \u00bb \u2014 5 \u20ac \u2026 \u2019"};
+        *record = {"Za\u00efn - H\u00e9", "\u0152uvre \u00ab \u00e0 c\u0153ur \u00bb \u2014 5 \u20ac \u2026 \u2019 \u05d0\u05d1 \u015d \U0001F600"};
     else if (key != 1)
         return false;
     else if (channel == 5)
@@ -292,12 +296,56 @@ QStringList versions(const QString &all)
 // Records the cursor that is shown while the desktop is asked to open a document.
 class CursorProbeShell : public RecordingShell {
 public:
-    bool openDocument(const QString &path) override
+    void openDocument(const QString &path, std::function<void()> onFailure) override
     {
         cursors.append(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1);
-        return RecordingShell::openDocument(path);
+        RecordingShell::openDocument(path, std::move(onFailure));
     }
     QList<int> cursors;
+};
+
+// A stand-in for the desktop's opener, first on PATH while it lives: it notes
+// the file it was given, waits until the test releases it, then ends as the
+// test chose (an exit status, or killed). An empty ending puts no opener on
+// PATH at all.
+class StandInOpener {
+public:
+    explicit StandInOpener(const QString &ending)
+        : m_path(qgetenv("PATH"))
+    {
+        const QString bin = m_dir.filePath("bin");
+        QDir().mkpath(bin);
+        if (!ending.isEmpty()) {
+            QFile script(QDir(bin).filePath("xdg-open"));
+            script.open(QIODevice::WriteOnly);
+            script.write(QString("#!/bin/sh\n"
+                                 "printf '%s' \"$1\" > '%1/given'\n"
+                                 "i=0\n"
+                                 "while [ ! -e '%1/release' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                 "touch '%1/ended'\n"
+                                 "%2\n")
+                             .arg(m_dir.path(), ending)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        // Without an opener, nothing but the empty folder is searched.
+        qputenv("PATH", (ending.isEmpty() ? bin : bin + ":/usr/bin:/bin").toLocal8Bit());
+    }
+    ~StandInOpener()
+    {
+        release();
+        qputenv("PATH", m_path);
+    }
+
+    bool given() const { return QFile::exists(m_dir.filePath("given")); }
+    QString file() const { return QString::fromUtf8(fileBytes(m_dir.filePath("given"))); }
+    bool ended() const { return QFile::exists(m_dir.filePath("ended")); }
+    void release() const { QFile(m_dir.filePath("release")).open(QIODevice::WriteOnly); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
 };
 
 } // namespace
@@ -306,12 +354,18 @@ class InterpretationDocumentsTest : public QObject {
     Q_OBJECT
 private slots:
     void bothDocumentsByteForByte();
+    void textsAsWritten_data();
+    void textsAsWritten();
     void emptyTextOfTheLastChannel_data();
     void emptyTextOfTheLastChannel();
     void sameRequestAgainReadsNothing();
     void textsLiveUntilTheAlbamWindowCloses();
     void failuresAreToldAndChangeNothing_data();
     void failuresAreToldAndChangeNothing();
+    void fullDiskKeepsThePreviousDocument();
+    void openerThatFailsIsTold_data();
+    void openerThatFailsIsTold();
+    void openerOutlivesTheProgram();
 };
 
 void InterpretationDocumentsTest::bothDocumentsByteForByte()
@@ -354,6 +408,54 @@ void InterpretationDocumentsTest::bothDocumentsByteForByte()
     QCOMPARE(Forms::find<TreeOfLifeTexts>()->texts().boxText(14), QString("2")); // numéros of channel 4
     QVERIFY(w->isVisible());
     QCOMPARE(w->txtnom3()->text(), QString::fromUtf8("Léa  DURAND"));
+}
+
+void InterpretationDocumentsTest::textsAsWritten_data()
+{
+    // The name line, and the letters and text of channel 1's record, as the
+    // window and the database hold them, and as the document must show them.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("writtenName");
+    QTest::addColumn<QByteArray>("writtenText");
+    const QString name = QString::fromUtf8("Léa  DURAND");
+    const QChar acute(0x0301);
+    QTest::newRow("a NUL") << name << QString(QString("un") + QChar(0) + "deux") << QByteArray("Léa  DURAND")
+                           << QByteArray("undeux");
+    QTest::newRow("other control characters")
+        << name << QString(QString("a") + QChar(0x01) + QChar(0x1b) + QChar(0x7f) + "b" + QChar(0x85) + QChar(0x9f) + "c")
+        << QByteArray("Léa  DURAND") << QByteArray("abc");
+    QTest::newRow("TAB, CR and LF") << name << QString("a\tb\r\nc\rd\ne") << QByteArray("Léa  DURAND")
+                                    << QByteArray("a\tb\r\nc\rd\ne");
+    QTest::newRow("decomposed accents") << QString(QString("Le") + acute + "a  DURAND") << QString(QString("e") + acute + "te" + acute)
+                                        << QByteArray("Léa  DURAND") << QByteArray("été");
+    QTest::newRow("a control between a letter and its accent")
+        << name << QString(QString("e") + QChar(0x07) + acute) << QByteArray("Léa  DURAND") << QByteArray("é");
+    QTest::newRow("letters of other scripts")
+        << QString::fromUtf8("Ŝimon ŁUKASZ") << QString::fromUtf8("שלום, Ἀλέξανδρος, 東京 🌳")
+        << QByteArray("Ŝimon ŁUKASZ") << QByteArray("שלום, Ἀλέξανδρος, 東京 🌳");
+}
+
+void InterpretationDocumentsTest::textsAsWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, writtenName);
+    QFETCH(QByteArray, writtenText);
+    Sandbox sandbox;
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, [&](int channel, int key, FixtureRecord *record) {
+                 *record = {channel == 1 ? text : "Beth - Aleph", channel == 1 ? text : "Texte."};
+                 return key == 1;
+             }),
+             QString());
+    InterpretationWindow *w = rootsWindow(name, sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
+    const QByteArray document = fileBytes(lifePath());
+    const QByteArray start = "Interprétation pour: " + writtenName + "\n\n";
+    QVERIFY2(document.startsWith(start), document.left(80).constData());
+    const QByteArray channel = "\nARBRE DE VIE\n\n- canal 1 " + writtenText + "\n" + writtenText + "\n\n- canal 2 Beth";
+    QVERIFY2(document.contains(channel), document.left(400).constData());
 }
 
 void InterpretationDocumentsTest::emptyTextOfTheLastChannel_data()
@@ -481,6 +583,11 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
         << "missing" << 48 << "Erreur"
         << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »"))
         << false << 0;
+    QTest::newRow("database is a folder")
+        << "folder" << 48 << "Erreur"
+        << readingFailed.arg(QString::fromUtf8("le dossier « %1 » contient un dossier nommé « orvandel.mdb » à la "
+                                               "place du fichier de ce nom"))
+        << false << 0;
     QTest::newRow("not a database")
         << "garbage" << 48 << "Erreur"
         << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » est endommagé ou n'est pas une base de données"))
@@ -494,8 +601,13 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
         << readingFailed.arg(
                QString::fromUtf8("le champ « lettres » manque à la table « rv9 » du fichier « orvandel.mdb »"))
         << false << 8;
-    QTest::newRow("document cannot be written")
+    QTest::newRow("a folder where the document goes")
         << "blocked" << 48 << "Erreur"
+        << QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier « %2 » : un "
+                             "dossier porte déjà ce nom.\nRenommez ou déplacez ce dossier, puis recommencez.")
+        << false << 22;
+    QTest::newRow("program folder gone")
+        << "no folder" << 48 << "Erreur"
         << QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier « %2 ».\n"
                              "Vérifiez que ce dossier accepte l'écriture et que le document n'est pas ouvert dans un "
                              "autre programme.")
@@ -524,12 +636,16 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
+    } else if (damage == "folder") {
+        QVERIFY(QDir().mkdir(file));
     } else if (damage != "missing") {
         const bool inFile = damage.startsWith("DROP") || damage.startsWith("ALTER");
         QCOMPARE(makeVersionFile(file, Tree::Life, "v1", inFile ? QStringList{damage} : QStringList{}), QString());
     }
     if (damage == "blocked")
         QVERIFY(QDir(programFolder()).mkdir(QString::fromUtf8("interprétationv.wri")));
+    if (damage == "no folder")
+        QVERIFY(QDir(programFolder()).removeRecursively());
     shell.succeed = damage != "no handler";
 
     ChannelRoots life;
@@ -559,7 +675,11 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
     sandbox.dialogs.clear();
     if (damage == "blocked")
         QVERIFY(QDir(programFolder()).rmdir(QString::fromUtf8("interprétationv.wri")));
-    else if (damage != "no handler")
+    else if (damage == "no folder")
+        QVERIFY(QDir().mkpath(programFolder()));
+    else if (damage == "folder")
+        QVERIFY(QDir().rmdir(file));
+    if (damage != "blocked" && damage != "no handler")
         QCOMPARE(makeVersionFile(file, Tree::Life, "v2"), QString());
     shell.succeed = true;
     click(w, "Command6");
@@ -570,5 +690,133 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
     expectVersions(fileBytes(lifePath()), Tree::Life, life, expected);
 }
 
-QTEST_MAIN(InterpretationDocumentsTest)
+void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
+{
+    Sandbox sandbox;
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        QSKIP("No small filesystem can be mounted here: the test needs the rights of root.");
+    setProgramFolder(disk.path());
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    const QByteArray previous = "Le document d'avant.\r\n";
+    {
+        QFile old(lifePath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(previous), previous.size());
+    }
+    QVERIFY(disk.fill());
+
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier "
+                                              "« %1 ».\nVérifiez que ce dossier accepte l'écriture et que le document "
+                                              "n'est pas ouvert dans un autre programme.")
+                                .arg(QDir::toNativeSeparators(disk.path())));
+    QCOMPARE(fileBytes(lifePath()), previous);
+    QVERIFY(sandbox.shell.opened.isEmpty());
+    // No unfinished copy is left beside it.
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"filler", QString::fromUtf8("interprétationv.wri")}));
+
+    // With room again the document is written and opened.
+    sandbox.dialogs.clear();
+    QVERIFY(QFile::remove(QDir(disk.path()).filePath("filler")));
+    click(w, "Command6");
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
+    QVERIFY(fileBytes(lifePath()).endsWith("Texte du canal 22.\r\n"));
+    QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
+}
+
+void InterpretationDocumentsTest::openerThatFailsIsTold_data()
+{
+    QTest::addColumn<QString>("ending"); // of the stand-in opener; empty: none on PATH
+    QTest::addColumn<bool>("told");
+    QTest::newRow("no program handles the file (3)") << "exit 3" << true;
+    QTest::newRow("the program failed (4)") << "exit 4" << true;
+    QTest::newRow("any other failure") << "exit 1" << true;
+    QTest::newRow("opener killed") << "kill -9 $$" << true;
+    QTest::newRow("no opener at all") << "" << true;
+    QTest::newRow("opened") << "exit 0" << false;
+}
+
+void InterpretationDocumentsTest::openerThatFailsIsTold()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, told);
+    Sandbox sandbox;
+    setShellService(nullptr); // the real desktop, with the stand-in opener
+    StandInOpener opener(ending);
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    QVERIFY(fileBytes(lifePath()).endsWith("Texte du canal 22.\r\n"));
+    QVERIFY(!QApplication::overrideCursor());
+    if (!ending.isEmpty()) {
+        // The request is over while the opener still runs: it is not waited for.
+        QTRY_VERIFY(opener.given());
+        QCOMPARE(opener.file(), lifePath());
+        QVERIFY(!opener.ended());
+        QVERIFY(sandbox.dialogs.boxes().isEmpty());
+        opener.release();
+        QTRY_VERIFY(opener.ended());
+    }
+    if (told) {
+        QTRY_COMPARE(sandbox.dialogs.boxes().size(), 1);
+        const auto box = sandbox.dialogs.boxes().first();
+        QCOMPARE(box.style, 64);
+        QCOMPARE(box.title, QString("Information"));
+        QCOMPARE(box.text, QString::fromUtf8("Le document « interprétationv.wri » a été écrit dans le dossier « %1 », "
+                                             "mais aucun programme n'a pu l'ouvrir.\nOuvrez-le avec votre "
+                                             "traitement de texte.")
+                               .arg(QDir::toNativeSeparators(programFolder())));
+    }
+    // Long enough for the opener's end to reach the program, were it told.
+    QTest::qWait(300);
+    QCOMPARE(sandbox.dialogs.boxes().size(), told ? 1 : 0);
+    QVERIFY(w->isVisible());
+}
+
+// The program that asked for a document ends at once, as the quit question
+// ends it, while the opener still runs (on some desktops the opener holds the
+// word processor in the foreground): the opener is neither waited for nor
+// killed, and goes on to its end.
+void InterpretationDocumentsTest::openerOutlivesTheProgram()
+{
+    StandInOpener opener("exit 0");
+    QTemporaryDir dir;
+    const QString document = dir.filePath(QString::fromUtf8("interprétationv.wri"));
+    QFile(document).open(QIODevice::WriteOnly);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ORV_OPEN_AND_END", document);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QTRY_VERIFY(opener.given());
+    QCOMPARE(opener.file(), document);
+    QVERIFY(!opener.ended());
+    opener.release();
+    QTRY_VERIFY(opener.ended());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The program of openerOutlivesTheProgram: asks the desktop to open the
+    // document, then ends the way the program ends.
+    const QString document = qEnvironmentVariable("ORV_OPEN_AND_END");
+    if (!document.isEmpty()) {
+        Forms::setEndHandler([] { QCoreApplication::exit(0); });
+        openDocument(document, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(0, [] { Forms::endProgram(); });
+        return app.exec();
+    }
+    InterpretationDocumentsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_interpretation_documents.moc"

@@ -9,7 +9,6 @@
 
 #include "interpretation/core/ChannelPairKeys.h"
 #include "interpretation/core/ChannelTexts.h"
-#include "interpretation/core/Windows1252.h"
 #include "platform/core/Database.h"
 #include "study/core/StudyRules.h"
 
@@ -19,6 +18,8 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace orv;
 using namespace orv::interpretation;
@@ -179,6 +180,8 @@ private slots:
     void rootThatIsNoPairGivesEmptyTexts_data();
     void rootThatIsNoPairGivesEmptyTexts();
     void keyWithoutRecordGivesEmptyTexts();
+    void keyStoredAsNumberOrDigits_data();
+    void keyStoredAsNumberOrDigits();
     void freshStoreHoldsEmptyTexts();
     void onlyChangedRootsAreRead();
     void failingReadingStopsAndForgetsItsRoot_data();
@@ -368,6 +371,48 @@ void InterpretationTextsTest::keyWithoutRecordGivesEmptyTexts()
     QCOMPARE(texts.texts(4).numeros, QString("2"));
 }
 
+void InterpretationTextsTest::keyStoredAsNumberOrDigits_data()
+{
+    // How a file of the user's own declares the key column of rv5, and what
+    // it stores there for the key.
+    QTest::addColumn<QString>("declaration");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("numeros"); // as the reading shows it, %1 the key
+    QTest::newRow("no type, digits") << "\"numéros\"" << "CAST(\"numéros\" AS TEXT)" << "%1";
+    QTest::newRow("no type, digits, primary key") << "\"numéros\" PRIMARY KEY" << "CAST(\"numéros\" AS TEXT)" << "%1";
+    QTest::newRow("no type, digits led by zeros") << "\"numéros\"" << "printf('%05d', \"numéros\")" << "0000%1";
+    QTest::newRow("no type, a whole number") << "\"numéros\"" << "\"numéros\"" << "%1";
+    QTest::newRow("no type, a real number") << "\"numéros\"" << "\"numéros\" + 0.0" << "%1";
+    QTest::newRow("TEXT column") << "\"numéros\" TEXT" << "\"numéros\"" << "%1";
+    QTest::newRow("TEXT column, a blank before") << "\"numéros\" TEXT" << "' ' || \"numéros\"" << " %1";
+    QTest::newRow("REAL column") << "\"numéros\" REAL" << "\"numéros\"" << "%1";
+    QTest::newRow("INTEGER column, digits") << "\"numéros\" INTEGER" << "CAST(\"numéros\" AS TEXT)" << "%1";
+}
+
+void InterpretationTextsTest::keyStoredAsNumberOrDigits()
+{
+    QFETCH(QString, declaration);
+    QFETCH(QString, stored);
+    QFETCH(QString, numeros);
+    Sandbox sandbox;
+    QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life, "v1",
+                          {QString("CREATE TABLE \"t5\" (%1, \"lettres\" TEXT, \"texte\" TEXT)").arg(declaration),
+                           QString("INSERT INTO \"t5\" SELECT %1, \"lettres\", \"texte\" FROM \"rv5\" "
+                                   "WHERE \"numéros\" > 0").arg(stored),
+                           "DROP TABLE \"rv5\"", "ALTER TABLE \"t5\" RENAME TO \"rv5\""}),
+             QString());
+    ChannelTexts texts(Tree::Life);
+    QString reason;
+    for (const QString &root : QStringList{"b a", "t t", "k l"}) {
+        QVERIFY2(texts.writeRoots(sameRoot(root), &reason), qPrintable(reason));
+        QCOMPARE(texts.texts(5).lettres, root);
+        QCOMPARE(texts.texts(5).texte, QString("v1 rv5 %1").arg(root));
+        QCOMPARE(texts.texts(5).numeros.toDouble(), double(channelPairKey(root)));
+        if (root == "b a")
+            QCOMPARE(texts.texts(5).numeros, numeros.arg(1));
+    }
+}
+
 void InterpretationTextsTest::freshStoreHoldsEmptyTexts()
 {
     Sandbox sandbox;
@@ -418,6 +463,9 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("file missing") << "missing"
                                   << "le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »";
+    QTest::newRow("a folder") << "folder"
+                              << "le dossier « %1 » contient un dossier nommé « orvandel.mdb » à la place du "
+                                 "fichier de ce nom";
     QTest::newRow("not a database") << "garbage" << "le fichier « orvandel.mdb » est endommagé ou n'est pas une base de données";
     QTest::newRow("locked") << "locked"
                             << "le fichier « orvandel.mdb » est utilisé par un autre programme, qui le tient "
@@ -448,6 +496,8 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
+    } else if (damage == "folder") {
+        QVERIFY(QDir().mkdir(file));
     } else if (damage == "locked") {
         QCOMPARE(makeFullFile(file, Tree::Life, "v2"), QString());
         lock = std::make_unique<FileLock>(file);
@@ -467,6 +517,7 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
     QCOMPARE(texts.root(11), QString("b a"));
 
     // Repaired, the same roots read channel 9 again, and channel 11.
+    QDir().rmdir(file);
     QCOMPARE(makeFullFile(file, Tree::Life, "v3"), QString());
     QVERIFY(texts.writeRoots(roots, &why));
     QCOMPARE(texts.texts(9).texte, QString("v3 rv9 t t"));
@@ -530,7 +581,13 @@ void InterpretationTextsTest::setupMakesEveryTextOfBothTrees()
                 const qsizetype first = texte.indexOf(word(names[0]));
                 const qsizetype second = texte.indexOf(word(names[1]));
                 QVERIFY2(first >= 0 && first <= second, qPrintable(lettres + ": " + texte));
-                QVERIFY2(fitsWindows1252(lettres) && fitsWindows1252(texte), qPrintable(texte));
+                // The documents show them as they are: composed, with no control character.
+                for (const QString &field : {lettres, texte}) {
+                    QVERIFY2(field == field.normalized(QString::NormalizationForm_C), qPrintable(field));
+                    QVERIFY2(std::none_of(field.begin(), field.end(),
+                                          [](QChar c) { return c.category() == QChar::Other_Control; }),
+                             qPrintable(field));
+                }
                 texts.insert(texte);
             }
             QCOMPARE(key, 484);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace orv {
 
@@ -27,6 +28,13 @@ QString writingFailed(const QString &document, const QString &folder)
     return QStringLiteral("Le document « %1 » ne peut être écrit dans le dossier « %2 ».\n"
                           "Vérifiez que ce dossier accepte l'écriture et que le document n'est pas ouvert "
                           "dans un autre programme.")
+        .arg(document, folder);
+}
+
+QString folderInTheWay(const QString &document, const QString &folder)
+{
+    return QStringLiteral("Le document « %1 » ne peut être écrit dans le dossier « %2 » : un dossier porte déjà ce "
+                          "nom.\nRenommez ou déplacez ce dossier, puis recommencez.")
         .arg(document, folder);
 }
 
@@ -81,13 +89,14 @@ void requestInterpretationDocument(Tree tree, const QString &nameLine, const int
     const QString path = QDir(programFolder()).filePath(document);
     if (!interpretation::writeDocumentFile(path, interpretation::interpretationDocument(texts, nameLine))) {
         cursor.lift();
-        msgBox(writingFailed(document, folder), MsgWarning, QStringLiteral("Erreur"));
+        const bool inTheWay = QFileInfo(path).isDir();
+        msgBox(inTheWay ? folderInTheWay(document, folder) : writingFailed(document, folder), MsgWarning,
+               QStringLiteral("Erreur"));
         return;
     }
-    const bool opened = tryOpenDocument(path);
-    cursor.lift();
-    if (!opened)
+    openDocument(path, [document, folder] {
         msgBox(openingFailed(document, folder), MsgInformation, QStringLiteral("Information"));
+    });
 }
 
 } // namespace orv

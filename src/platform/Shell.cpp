@@ -7,7 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace orv {
 
@@ -20,20 +25,17 @@ ShellService &shell()
     static DesktopShell real;
     return g_shell ? *g_shell : real;
 }
+
+// A failure to open a document is told once the request that asked is over.
+void tellLater(std::function<void()> onFailure)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(onFailure), Qt::QueuedConnection);
+}
 } // namespace
 
-bool openDocument(const QString &path)
+void openDocument(const QString &path, std::function<void()> onFailure)
 {
-    if (tryOpenDocument(path))
-        return true;
-    msgBox(QStringLiteral("Impossible d'ouvrir le document « %1 ».").arg(QDir::toNativeSeparators(path)),
-           MsgWarning, QStringLiteral("Erreur"));
-    return false;
-}
-
-bool tryOpenDocument(const QString &path)
-{
-    return shell().openDocument(path);
+    shell().openDocument(path, std::move(onFailure));
 }
 
 bool startProgram(const QString &path)
@@ -60,11 +62,48 @@ void setProgramFolder(const QString &folder)
     g_programFolder = folder;
 }
 
-bool DesktopShell::openDocument(const QString &path)
+void DesktopShell::openDocument(const QString &path, std::function<void()> onFailure)
 {
-    if (!QFileInfo::exists(path))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(file)) {
+        tellLater(std::move(onFailure));
+        return;
+    }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's opener tells by its exit status whether a program took
+    // the file (3 or 4: none could), and on some desktops runs that program
+    // in the foreground, so it is watched from the event loop, not waited for.
+    // It has no parent and is never deleted while it runs: the program ends
+    // without killing it, and it and the word processor outlive the program,
+    // in a session of their own.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        tellLater(std::move(onFailure));
+        return;
+    }
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({file});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setChildProcessModifier([] { ::setsid(); });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, onFailure](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             onFailure();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, onFailure](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return; // a crash ends in finished() as well
+        process->deleteLater();
+        tellLater(onFailure);
+    });
+    process->start();
+#else
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        tellLater(std::move(onFailure));
+#endif
 }
 
 bool DesktopShell::startProgram(const QString &path)
@@ -78,10 +117,11 @@ bool DesktopShell::startProgram(const QString &path)
     return QProcess::startDetached(info.absoluteFilePath(), {}, QDir::currentPath());
 }
 
-bool RecordingShell::openDocument(const QString &path)
+void RecordingShell::openDocument(const QString &path, std::function<void()> onFailure)
 {
     opened.append(path);
-    return succeed;
+    if (!succeed)
+        tellLater(std::move(onFailure));
 }
 
 bool RecordingShell::startProgram(const QString &path)

@@ -3,21 +3,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace orv {
 
 // Opening a document with the program the desktop associates with it, and
-// starting a program. A failure is reported to the user in a French message
-// box and returned.
+// starting a program.
 class ShellService {
 public:
     virtual ~ShellService() = default;
-    virtual bool openDocument(const QString &path) = 0;
+    // Asks the desktop to open the document and returns at once: the program
+    // that shows it is not waited for. onFailure runs later, from the event
+    // loop, when no program could open it.
+    virtual void openDocument(const QString &path, std::function<void()> onFailure) = 0;
     virtual bool startProgram(const QString &path) = 0;
 };
 
-bool openDocument(const QString &path);
-// The same request, leaving a failure to the caller to tell.
-bool tryOpenDocument(const QString &path);
+void openDocument(const QString &path, std::function<void()> onFailure);
+// A program that cannot be started is told in a French message box.
 bool startProgram(const QString &path);
 void setShellService(ShellService *service); // nullptr: the real desktop
 
@@ -27,14 +30,14 @@ void setProgramFolder(const QString &folder); // tests
 
 class DesktopShell : public ShellService {
 public:
-    bool openDocument(const QString &path) override;
+    void openDocument(const QString &path, std::function<void()> onFailure) override;
     bool startProgram(const QString &path) override;
 };
 
 // A test double: records each request and answers with the set result.
 class RecordingShell : public ShellService {
 public:
-    bool openDocument(const QString &path) override;
+    void openDocument(const QString &path, std::function<void()> onFailure) override;
     bool startProgram(const QString &path) override;
     QStringList opened;
     QStringList started;

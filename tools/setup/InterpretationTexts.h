@@ -8,8 +8,7 @@
 // from the symbolism of the 22 letters, read on the tree of life for the
 // inner life and on the matter tree for the concrete life. The channels of a
 // tree join different spheres in the two methods, so a text speaks of the
-// root's letters, never of the spheres. Every character exists in
-// Windows-1252.
+// root's letters, never of the spheres.
 
 // "Beth - Aleph": the names of the root's two letters, in order.
 QString rootLetters(const QString &root);

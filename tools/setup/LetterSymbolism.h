@@ -3,8 +3,7 @@
 #include <array>
 
 // What the interpretation texts say of each of the 22 letters, in several
-// phrasings so that the channels of one tree never word a letter alike. Every
-// character exists in Windows-1252.
+// phrasings so that the channels of one tree never word a letter alike.
 
 constexpr int PhrasingCount = 5;
 

@@ -4,6 +4,7 @@
 #include "platform/core/SqlNames.h"
 
 #include <QDir>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -16,9 +17,12 @@ const char *const RecordFields[3] = {"numéros", "lettres", "texte"};
 // What is wrong with the file, as the middle of a sentence.
 QString fileCause(const db::Error &error, const QString &file)
 {
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     if (error.code == db::FileNotFound)
-        return QStringLiteral("le fichier « %1 » est introuvable dans le dossier « %2 »")
-            .arg(file, QDir::toNativeSeparators(QDir::currentPath()));
+        return QStringLiteral("le fichier « %1 » est introuvable dans le dossier « %2 »").arg(file, folder);
+    if (error.code == db::IsFolder)
+        return QStringLiteral("le dossier « %1 » contient un dossier nommé « %2 » à la place du fichier de ce nom")
+            .arg(folder, file);
     QString cause = db::fileFailureText(error.code, file);
     if (cause.isEmpty())
         return QStringLiteral("le fichier « %1 » ne peut être lu").arg(file);
@@ -91,28 +95,37 @@ bool ChannelLookup::read(int channel, const QString &root, ChannelRecordTexts *t
         fields << db::quotedName(name);
     }
 
+    const QString select = QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(fields[0], fields[1], fields[2],
+                                                                            db::quotedName(table));
     QSqlQuery query(m_database.connection());
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 = ? LIMIT 1")
-                           .arg(fields[0], fields[1], fields[2], db::quotedName(table)))) {
-        *reason = QStringLiteral("la table « %1 » du fichier « %2 » ne peut être lue").arg(table, file);
-        return false;
-    }
+    bool ok = query.prepare(select + QStringLiteral(" WHERE %1 = ? LIMIT 1").arg(fields[0]));
     // A text that is no root is sought nowhere: no record, not even one
     // numbered 0, may lend it its text.
     const int key = channelPairKey(root);
-    ChannelRecordTexts found;
-    if (key) {
+    bool hit = false;
+    if (ok && key) {
         query.addBindValue(key);
-        if (!query.exec()) {
-            *reason = QStringLiteral("la table « %1 » du fichier « %2 » ne peut être lue").arg(table, file);
-            return false;
+        ok = query.exec();
+        hit = ok && query.next();
+        // The index finds a key stored as a number, or as digits that the
+        // column's type turns into one; a column of no declared type keeps
+        // digits as text, which only the key comparison of a seek finds.
+        if (ok && !hit) {
+            ok = query.exec(select + QStringLiteral(" WHERE typeof(%1) = 'text'").arg(fields[0]));
+            while (ok && !hit && query.next())
+                hit = db::sameKey(query.value(0), key);
         }
-        if (query.next()) {
-            found.numeros = query.value(0).toString();
-            found.lettres = query.value(1).toString();
-            found.texte = query.value(2).toString();
-        }
+    }
+    if (!ok || query.lastError().isValid()) {
+        *reason = QStringLiteral("la table « %1 » du fichier « %2 » ne peut être lue").arg(table, file);
+        return false;
+    }
+    ChannelRecordTexts found;
+    if (hit) {
+        found.numeros = query.value(0).toString();
+        found.lettres = query.value(1).toString();
+        found.texte = query.value(2).toString();
     }
     *texts = found;
     return true;

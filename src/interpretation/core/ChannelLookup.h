@@ -22,8 +22,9 @@ class ChannelLookup {
 public:
     explicit ChannelLookup(Tree tree);
 
-    // Reads the record of root in the channel's table. A root that is no pair
-    // of letters, or whose key has no record, gives three empty texts. False,
+    // Reads the record of root in the channel's table, whose key may be
+    // stored as a number or as digits. A root that is no pair of letters, or
+    // whose key has no record, gives three empty texts. False,
     // with a French reason naming the file or the table, when the database or
     // the table cannot be read; *texts is then left as it was.
     bool read(int channel, const QString &root, ChannelRecordTexts *texts, QString *reason);

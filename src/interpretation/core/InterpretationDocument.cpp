@@ -1,7 +1,5 @@
 #include "interpretation/core/InterpretationDocument.h"
 
-#include "interpretation/core/Windows1252.h"
-
 #include <QSaveFile>
 
 namespace orv::interpretation {
@@ -31,6 +29,18 @@ const QString Header = QStringLiteral(
     "Pour les racines comportant deux fois la même lettre, veuillez vous reporter à la symbolique générale de la "
     "lettre.\n\n");
 
+// What a document may hold: no control character but CR, LF and TAB (a NUL
+// ends the text early in many a word processor), and each accented letter
+// composed, as one character, so that it shows as one.
+QByteArray documentBytes(QString text)
+{
+    text.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+            && c != QLatin1Char('\r');
+    });
+    return text.normalized(QString::NormalizationForm_C).toUtf8();
+}
+
 } // namespace
 
 QString documentFileName(Tree tree)
@@ -53,7 +63,7 @@ QByteArray interpretationDocument(const ChannelTexts &texts, const QString &name
     }
     if (l.endsWithLineEnd)
         text += QStringLiteral("\r\n");
-    return toWindows1252(text);
+    return documentBytes(text);
 }
 
 bool writeDocumentFile(const QString &path, const QByteArray &bytes)
@@ -62,7 +72,9 @@ bool writeDocumentFile(const QString &path, const QByteArray &bytes)
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // Qt 6.4's commit() ignores a failed last flush (a full disk) and renames
+    // the short copy over the document: the flush is checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -191,6 +191,7 @@ QString fileFailureText(int code, const QString &fileName, const QString &engine
         const char *text;
     } causes[] = {
         {FileNotFound, "Le fichier « %1 » est introuvable"},
+        {IsFolder, "Le nom « %1 » désigne un dossier, et non un fichier de base de données"},
         {FileInUse, "Le fichier « %1 » est utilisé par un autre programme, qui le tient verrouillé : "
                     "fermez ce programme, puis recommencez"},
         {ReadOnly, "Le fichier « %1 » est en lecture seule : rien ne peut y être enregistré"},
@@ -218,6 +219,11 @@ bool isFileFailure(int code)
 bool sameName(const QString &a, const QString &b)
 {
     return folded(a) == folded(b);
+}
+
+bool sameKey(const QVariant &cell, const QVariant &key)
+{
+    return keyEquals(cell, key);
 }
 
 // ---------------------------------------------------------------- Database
@@ -262,7 +268,8 @@ Database Database::open(const QString &fileName, Error *error, OpenMode mode)
     const QString path = QDir::current().absoluteFilePath(fileName);
     const QFileInfo info(path);
     if (fileName.isEmpty() || !info.isFile()) {
-        fail(error, FileNotFound, fileFailureText(FileNotFound, fileName));
+        const int code = !fileName.isEmpty() && info.isDir() ? IsFolder : FileNotFound;
+        fail(error, code, fileFailureText(code, fileName));
         return result;
     }
 

@@ -16,6 +16,7 @@ enum ErrorCode {
     NoError = 0,
     // What is wrong with the file itself (see fileFailureText).
     FileNotFound = 3024,   // the database file does not exist
+    IsFolder = 3044,       // the name is a folder's, not a file's
     FileInUse = 3045,      // another program holds the file locked
     ReadOnly = 3027,       // the file cannot be written
     NotADatabase = 3343,   // the file is damaged or is not a database
@@ -45,9 +46,9 @@ struct Error {
 
 // What is wrong with a database file, told in French in one sentence that
 // names the file: it is used by another program (busy or locked), is
-// read-only, is damaged or is not a database, cannot be found, may not be
-// opened, or its disk is full or failing. The engine's own words, when it
-// gave any, follow in brackets. Empty for a code that is not about the file
+// read-only, is damaged or is not a database, cannot be found, is a folder,
+// may not be opened, or its disk is full or failing. The engine's own words,
+// when it gave any, follow in brackets. Empty for a code that is not about the file
 // (a refused row, a missing table).
 QString fileFailureText(int code, const QString &fileName, const QString &engineText = QString());
 // Whether the code tells what is wrong with the file itself.
@@ -64,6 +65,9 @@ struct TableDef {
 // Whether two table or column names are the same name: letter case is
 // ignored, accented letters included ("études" is "Études").
 bool sameName(const QString &a, const QString &b);
+// Whether a cell holds the key that a seek looks for: a number matches the
+// same number stored as digits too, a text matches without regard to case.
+bool sameKey(const QVariant &cell, const QVariant &key);
 
 class Recordset;
 
