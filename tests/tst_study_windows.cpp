@@ -4,6 +4,8 @@
 #include "AlbamTestHelpers.h"
 #include "modern_study_fixture.h"
 
+#include "platform/Pictures.h"
+#include "study/StudyBackdrop.h"
 #include "study/StudyListWindow.h"
 #include "study/albam/AlbamStudyList.h"
 #include "study/albam/core/AlbamStudyRecord.h"
@@ -11,6 +13,7 @@
 #include "study/modern/core/ModernStudyRecord.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 
@@ -78,6 +81,21 @@ void bothMethods()
     QTest::newRow("modern") << Modern;
 }
 
+// The share of the pixels of `shown` that are those of `picture` stretched
+// over the same area.
+double shareOfPicture(const QImage &shown, const QPixmap &picture)
+{
+    const QImage seen = shown.convertToFormat(QImage::Format_RGB32);
+    QImage expected(seen.size(), QImage::Format_RGB32);
+    QPainter(&expected).drawPixmap(expected.rect(), picture);
+    qint64 same = 0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x)
+            same += seen.pixel(x, y) == expected.pixel(x, y);
+    }
+    return double(same) / (qint64(shown.width()) * shown.height());
+}
+
 QColor groundOf(QWidget *option)
 {
     // The corner away from the round mark and the caption shows the ground alone.
@@ -97,6 +115,30 @@ private slots:
         StudyWindow *w = openStudy(sandbox, method);
         QCOMPARE(groundOf(child<OptionButton>(w, QStringLiteral("Option1(0)"))), QColor(0xC0, 0xFF, 0xC0));
         QCOMPARE(groundOf(child<OptionButton>(w, QStringLiteral("Option1(1)"))), QColor(0xFF, 0xC0, 0xC0));
+    }
+
+    // Each window shows its own picture under its controls, the tree lines
+    // drawn over it: the ALBAM parchment, the modern one with its candelabrum.
+    void backgroundIsTheMethodsPicture_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("backdrop");
+        QTest::addColumn<QPixmap>("picture");
+        QTest::addColumn<QPixmap>("otherPicture");
+        QTest::newRow("ALBAM") << Albam << "Image6" << Pictures::parchment() << Pictures::candelabrumParchment();
+        QTest::newRow("modern") << Modern << "Image1" << Pictures::candelabrumParchment() << Pictures::parchment();
+    }
+    void backgroundIsTheMethodsPicture()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, backdrop);
+        QFETCH(QPixmap, picture);
+        QFETCH(QPixmap, otherPicture);
+        Sandbox sandbox;
+        StudyWindow *w = openStudy(sandbox, method);
+        const QImage shown = child<StudyBackdrop>(w, backdrop)->grab().toImage();
+        QVERIFY(shareOfPicture(shown, picture) > 0.9);
+        QVERIFY(shareOfPicture(shown, otherPicture) < 0.5);
     }
 
     void studyTextsAreTheBoxesAsTheyHoldThem_data() { bothMethods(); }
