@@ -4,6 +4,7 @@
 #include "AlbamTestHelpers.h"
 #include "modern_study_fixture.h"
 
+#include "interpretation/InterpretationWindow.h"
 #include "platform/Pictures.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyListWindow.h"
@@ -14,6 +15,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 
@@ -72,6 +74,15 @@ void storeStudy(const QString &method)
         values << (c.box == QLatin1String("txtnom") ? QStringLiteral("MARTIN") : c.column);
     const db::Error error = method == Albam ? albam::saveAlbamStudy(values) : modern::saveModernStudy(values);
     QVERIFY2(!error, qPrintable(error.message));
+}
+
+// The method's window opened over a study table that holds one study.
+StudyWindow *openOverOneStudy(Sandbox &sandbox, const QString &method)
+{
+    if (!sandbox.setupDatabases({databaseOf(method)}))
+        qFatal("the setup tool made no %s", qPrintable(databaseOf(method)));
+    storeStudy(method);
+    return openStudy(sandbox, method);
 }
 
 void bothMethods()
@@ -206,6 +217,51 @@ private slots:
         }
     }
 
+    // Nothing hands the activation on when a window hides where no window
+    // manager runs. The study window that showed the roots or the list gets
+    // it back, the focus where the study left it, so that the keys the user
+    // types go on in it: after "OK" Enter presses the sphere button.
+    void hidingACompanionHandsTheActivationBack_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("opener"); // the study window's button that shows the companion
+        QTest::addColumn<bool>("roots");     // the roots window, else the study list
+        QTest::addColumn<QString>("closer"); // the companion's button that hides it
+        QTest::addColumn<QString>("focus");  // the study window's control that has the focus afterwards
+        QTest::newRow("ALBAM roots, retour") << Albam << "Command3" << true << "Command2" << "Command3";
+        QTest::newRow("ALBAM list, OK") << Albam << "Command4" << false << "Command1" << "Command2";
+        QTest::newRow("ALBAM list, Annuler") << Albam << "Command4" << false << "Command2" << "Command4";
+        QTest::newRow("modern roots, retour") << Modern << "Command4" << true << "Command2" << "Command4";
+        QTest::newRow("modern list, OK") << Modern << "Command7" << false << "Command1" << "Command5";
+        QTest::newRow("modern list, Annuler") << Modern << "Command7" << false << "Command2" << "Command7";
+    }
+    void hidingACompanionHandsTheActivationBack()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, opener);
+        QFETCH(bool, roots);
+        QFETCH(QString, closer);
+        QFETCH(QString, focus);
+        Sandbox sandbox;
+        StudyWindow *w = openOverOneStudy(sandbox, method);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // The roots are shown only once there are letters.
+        w->setText(QStringLiteral("txtorv1"), QStringLiteral("a"));
+
+        click(w, opener);
+        Form *companion = roots ? static_cast<Form *>(Forms::find<InterpretationWindow>()) : studyList(method);
+        QVERIFY(QTest::qWaitForWindowActive(companion));
+        click(companion, closer);
+        QVERIFY(!companion->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(Forms::active(), w);
+        QCOMPARE(focusName(), focus);
+        QVERIFY(sandbox.dialogs.boxes().isEmpty());
+        QSignalSpy pressed(button(w, focus), &QPushButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
+    }
+
     void reopeningWithAMissingBoxIsReportedAndCopiesNothing_data()
     {
         QTest::addColumn<QString>("method");
@@ -222,9 +278,7 @@ private slots:
         QFETCH(QString, gone);
         QFETCH(QString, column);
         Sandbox sandbox;
-        QVERIFY(sandbox.setupDatabases({databaseOf(method)}));
-        storeStudy(method);
-        StudyWindow *w = openStudy(sandbox, method);
+        StudyWindow *w = openOverOneStudy(sandbox, method);
         box(w, gone)->setObjectName(QStringLiteral("renamed"));
         click(w, chooseButton);
         StudyListWindow *list = studyList(method);
