@@ -217,6 +217,48 @@ private slots:
         }
     }
 
+    // Tab enters the first-name options on the selected one, whichever it is
+    // and however it was selected (by the load step, by clicks); the next Tab
+    // leaves them, as one stop of the tab order.
+    void tabEntersTheOptionsOnTheSelectedOne_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("before"); // the control before the options in the tab order
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("selected");
+        for (const auto &[method, before] : {std::pair{Albam, QStringLiteral("txtmat11")},
+                                             std::pair{Modern, QStringLiteral("txtnumlieu")}}) {
+            const QByteArray m = method.toUtf8();
+            QTest::addRow("%s, Non as loaded", m.constData()) << method << before << QList<int>{} << 1;
+            QTest::addRow("%s, Oui clicked", m.constData()) << method << before << QList<int>{0} << 0;
+            QTest::addRow("%s, Non clicked after Oui", m.constData()) << method << before << QList<int>{0, 1} << 1;
+        }
+    }
+    void tabEntersTheOptionsOnTheSelectedOne()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, before);
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, selected);
+        Sandbox sandbox;
+        StudyWindow *w = openStudy(sandbox, method);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        for (int k : clicks)
+            click(w, arrayName(QStringLiteral("Option1"), k));
+        const QString option = arrayName(QStringLiteral("Option1"), selected);
+        QVERIFY(child<OptionButton>(w, option)->isChecked());
+
+        box(w, before)->editor()->setFocus();
+        QCOMPARE(focusName(), before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), option);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString after = focusName();
+        QVERIFY2(!after.startsWith(QLatin1String("Option1")), qPrintable(after));
+        // Passing through the options selects nothing.
+        QVERIFY(child<OptionButton>(w, option)->isChecked());
+    }
+
     // Nothing hands the activation on when a window hides where no window
     // manager runs. The study window that showed the roots or the list gets
     // it back, the focus where the study left it, so that the keys the user
