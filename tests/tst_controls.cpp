@@ -226,6 +226,7 @@ private slots:
         firstName.setGeometry(10, 40, 100, 24);
         window.resize(200, 100);
         window.show();
+        window.activateWindow(); // on an X server without a window manager nothing else does
         QVERIFY(QTest::qWaitForWindowActive(&window));
         firstName.setFocus();
         QCOMPARE(window.focusWidget(), firstName.editor());

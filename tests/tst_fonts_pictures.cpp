@@ -49,6 +49,7 @@ private slots:
     void picturesHaveTheirSizes_data();
     void picturesHaveTheirSizes();
     void crimsonFrameIsHollow();
+    void candelabrumLiesFaintlyOnTheParchment();
     void iconFilesLoadBack_data();
     void iconFilesLoadBack();
     void helpViewerShowsAFileInOneWindow();
@@ -116,6 +117,7 @@ void FontsPicturesTest::picturesHaveTheirSizes_data()
     QTest::newRow("home screen") << Pictures::homeScreen() << QSize(520, 420);
     QTest::newRow("about box") << Pictures::aboutPicture() << QSize(359, 159);
     QTest::newRow("parchment") << Pictures::parchment() << QSize(500, 400);
+    QTest::newRow("modern background") << Pictures::candelabrumParchment() << QSize(800, 600);
     QTest::newRow("tree frame") << Pictures::crimsonFrame(QSize(175, 240)) << QSize(175, 240);
     QTest::newRow("date frame") << Pictures::crimsonFrame(QSize(305, 40)) << QSize(305, 40);
     QTest::newRow("window icon") << Pictures::windowIcon() << QSize(32, 32);
@@ -136,6 +138,51 @@ void FontsPicturesTest::crimsonFrameIsHollow()
     const QColor edge = frame.pixelColor(1, 40);
     QCOMPARE(edge.alpha(), 255);
     QVERIFY(edge.red() > 2 * edge.green() && edge.red() > 2 * edge.blue());
+}
+
+// The modern window's background against the parchment of the ALBAM window
+// stretched to its size: alike except where the candelabrum is, which is
+// darker there by little, so that what is written over it stays legible,
+// and which has seven branches: some rows cross it at seven separate places.
+void FontsPicturesTest::candelabrumLiesFaintlyOnTheParchment()
+{
+    const QImage modern = Pictures::candelabrumParchment().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage plain = Pictures::parchment()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .scaled(modern.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 changed = 0;
+    int deepest = 0, sevenFoldRows = 0;
+    QRect drawn;
+    for (int y = 0; y < modern.height(); ++y) {
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 0; x < modern.width(); ++x) {
+            const QRgb a = modern.pixel(x, y), b = plain.pixel(x, y);
+            const bool differs = a != b;
+            if (differs) {
+                ++changed;
+                drawn |= QRect(x, y, 1, 1);
+                const int drops[3] = {qRed(b) - qRed(a), qGreen(b) - qGreen(a), qBlue(b) - qBlue(a)};
+                for (int drop : drops) {
+                    QVERIFY2(drop >= 0 && drop <= 32, qPrintable(QStringLiteral("%1 at %2, %3").arg(drop).arg(x).arg(y)));
+                    deepest = std::max(deepest, drop);
+                }
+            }
+            runs += differs && !inRun;
+            inRun = differs;
+        }
+        sevenFoldRows += runs == 7;
+    }
+    const qint64 all = qint64(modern.width()) * modern.height();
+    QVERIFY2(changed > all / 20 && changed < all / 3, qPrintable(QString::number(double(changed) / all)));
+    QVERIFY(deepest >= 12);
+    QVERIFY2(sevenFoldRows >= 50, qPrintable(QString::number(sevenFoldRows)));
+    // It stands in the middle, the edges of the parchment left plain.
+    QVERIFY2(QRect(80, 20, 640, 560).contains(drawn), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                     .arg(drawn.x()).arg(drawn.y())
+                                                                     .arg(drawn.width()).arg(drawn.height())));
+    QVERIFY(std::abs(drawn.center().x() - modern.width() / 2) <= 2);
 }
 
 void FontsPicturesTest::iconFilesLoadBack_data()

@@ -4,6 +4,9 @@
 #include "AlbamTestHelpers.h"
 #include "modern_study_fixture.h"
 
+#include "interpretation/InterpretationWindow.h"
+#include "platform/Pictures.h"
+#include "study/StudyBackdrop.h"
 #include "study/StudyListWindow.h"
 #include "study/albam/AlbamStudyList.h"
 #include "study/albam/core/AlbamStudyRecord.h"
@@ -11,6 +14,8 @@
 #include "study/modern/core/ModernStudyRecord.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 
@@ -71,11 +76,35 @@ void storeStudy(const QString &method)
     QVERIFY2(!error, qPrintable(error.message));
 }
 
+// The method's window opened over a study table that holds one study.
+StudyWindow *openOverOneStudy(Sandbox &sandbox, const QString &method)
+{
+    if (!sandbox.setupDatabases({databaseOf(method)}))
+        qFatal("the setup tool made no %s", qPrintable(databaseOf(method)));
+    storeStudy(method);
+    return openStudy(sandbox, method);
+}
+
 void bothMethods()
 {
     QTest::addColumn<QString>("method");
     QTest::newRow("ALBAM") << Albam;
     QTest::newRow("modern") << Modern;
+}
+
+// The share of the pixels of `shown` that are those of `picture` stretched
+// over the same area.
+double shareOfPicture(const QImage &shown, const QPixmap &picture)
+{
+    const QImage seen = shown.convertToFormat(QImage::Format_RGB32);
+    QImage expected(seen.size(), QImage::Format_RGB32);
+    QPainter(&expected).drawPixmap(expected.rect(), picture);
+    qint64 same = 0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x)
+            same += seen.pixel(x, y) == expected.pixel(x, y);
+    }
+    return double(same) / (qint64(shown.width()) * shown.height());
 }
 
 QColor groundOf(QWidget *option)
@@ -97,6 +126,30 @@ private slots:
         StudyWindow *w = openStudy(sandbox, method);
         QCOMPARE(groundOf(child<OptionButton>(w, QStringLiteral("Option1(0)"))), QColor(0xC0, 0xFF, 0xC0));
         QCOMPARE(groundOf(child<OptionButton>(w, QStringLiteral("Option1(1)"))), QColor(0xFF, 0xC0, 0xC0));
+    }
+
+    // Each window shows its own picture under its controls, the tree lines
+    // drawn over it: the ALBAM parchment, the modern one with its candelabrum.
+    void backgroundIsTheMethodsPicture_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("backdrop");
+        QTest::addColumn<QPixmap>("picture");
+        QTest::addColumn<QPixmap>("otherPicture");
+        QTest::newRow("ALBAM") << Albam << "Image6" << Pictures::parchment() << Pictures::candelabrumParchment();
+        QTest::newRow("modern") << Modern << "Image1" << Pictures::candelabrumParchment() << Pictures::parchment();
+    }
+    void backgroundIsTheMethodsPicture()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, backdrop);
+        QFETCH(QPixmap, picture);
+        QFETCH(QPixmap, otherPicture);
+        Sandbox sandbox;
+        StudyWindow *w = openStudy(sandbox, method);
+        const QImage shown = child<StudyBackdrop>(w, backdrop)->grab().toImage();
+        QVERIFY(shareOfPicture(shown, picture) > 0.9);
+        QVERIFY(shareOfPicture(shown, otherPicture) < 0.5);
     }
 
     void studyTextsAreTheBoxesAsTheyHoldThem_data() { bothMethods(); }
@@ -164,6 +217,93 @@ private slots:
         }
     }
 
+    // Tab enters the first-name options on the selected one, whichever it is
+    // and however it was selected (by the load step, by clicks); the next Tab
+    // leaves them, as one stop of the tab order.
+    void tabEntersTheOptionsOnTheSelectedOne_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("before"); // the control before the options in the tab order
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("selected");
+        for (const auto &[method, before] : {std::pair{Albam, QStringLiteral("txtmat11")},
+                                             std::pair{Modern, QStringLiteral("txtnumlieu")}}) {
+            const QByteArray m = method.toUtf8();
+            QTest::addRow("%s, Non as loaded", m.constData()) << method << before << QList<int>{} << 1;
+            QTest::addRow("%s, Oui clicked", m.constData()) << method << before << QList<int>{0} << 0;
+            QTest::addRow("%s, Non clicked after Oui", m.constData()) << method << before << QList<int>{0, 1} << 1;
+        }
+    }
+    void tabEntersTheOptionsOnTheSelectedOne()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, before);
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, selected);
+        Sandbox sandbox;
+        StudyWindow *w = openStudy(sandbox, method);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        for (int k : clicks)
+            click(w, arrayName(QStringLiteral("Option1"), k));
+        const QString option = arrayName(QStringLiteral("Option1"), selected);
+        QVERIFY(child<OptionButton>(w, option)->isChecked());
+
+        box(w, before)->editor()->setFocus();
+        QCOMPARE(focusName(), before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), option);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString after = focusName();
+        QVERIFY2(!after.startsWith(QLatin1String("Option1")), qPrintable(after));
+        // Passing through the options selects nothing.
+        QVERIFY(child<OptionButton>(w, option)->isChecked());
+    }
+
+    // Nothing hands the activation on when a window hides where no window
+    // manager runs. The study window that showed the roots or the list gets
+    // it back, the focus where the study left it, so that the keys the user
+    // types go on in it: after "OK" Enter presses the sphere button.
+    void hidingACompanionHandsTheActivationBack_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("opener"); // the study window's button that shows the companion
+        QTest::addColumn<bool>("roots");     // the roots window, else the study list
+        QTest::addColumn<QString>("closer"); // the companion's button that hides it
+        QTest::addColumn<QString>("focus");  // the study window's control that has the focus afterwards
+        QTest::newRow("ALBAM roots, retour") << Albam << "Command3" << true << "Command2" << "Command3";
+        QTest::newRow("ALBAM list, OK") << Albam << "Command4" << false << "Command1" << "Command2";
+        QTest::newRow("ALBAM list, Annuler") << Albam << "Command4" << false << "Command2" << "Command4";
+        QTest::newRow("modern roots, retour") << Modern << "Command4" << true << "Command2" << "Command4";
+        QTest::newRow("modern list, OK") << Modern << "Command7" << false << "Command1" << "Command5";
+        QTest::newRow("modern list, Annuler") << Modern << "Command7" << false << "Command2" << "Command7";
+    }
+    void hidingACompanionHandsTheActivationBack()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, opener);
+        QFETCH(bool, roots);
+        QFETCH(QString, closer);
+        QFETCH(QString, focus);
+        Sandbox sandbox;
+        StudyWindow *w = openOverOneStudy(sandbox, method);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // The roots are shown only once there are letters.
+        w->setText(QStringLiteral("txtorv1"), QStringLiteral("a"));
+
+        click(w, opener);
+        Form *companion = roots ? static_cast<Form *>(Forms::find<InterpretationWindow>()) : studyList(method);
+        QVERIFY(QTest::qWaitForWindowActive(companion));
+        click(companion, closer);
+        QVERIFY(!companion->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(Forms::active(), w);
+        QCOMPARE(focusName(), focus);
+        QVERIFY(sandbox.dialogs.boxes().isEmpty());
+        QSignalSpy pressed(button(w, focus), &QPushButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
+    }
+
     void reopeningWithAMissingBoxIsReportedAndCopiesNothing_data()
     {
         QTest::addColumn<QString>("method");
@@ -180,9 +320,7 @@ private slots:
         QFETCH(QString, gone);
         QFETCH(QString, column);
         Sandbox sandbox;
-        QVERIFY(sandbox.setupDatabases({databaseOf(method)}));
-        storeStudy(method);
-        StudyWindow *w = openStudy(sandbox, method);
+        StudyWindow *w = openOverOneStudy(sandbox, method);
         box(w, gone)->setObjectName(QStringLiteral("renamed"));
         click(w, chooseButton);
         StudyListWindow *list = studyList(method);

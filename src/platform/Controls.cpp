@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orv {
 
 QString arrayName(const QString &name, int index)
@@ -225,6 +227,22 @@ OptionButton::OptionButton(QWidget *parent, const QString &name, const QString &
 {
     setObjectName(name);
     connect(this, &QAbstractButton::clicked, this, &OptionButton::clickStep);
+    connect(this, &QAbstractButton::toggled, this, &OptionButton::updateTabStops);
+}
+
+// The options of one window area are one stop of the tab order, as in the
+// windowing system the designs were made for: Tab enters the group on its
+// selected option and the next Tab leaves it; the arrow keys move within it.
+// With nothing selected each option is a stop of its own.
+void OptionButton::updateTabStops()
+{
+    if (!parentWidget())
+        return;
+    const QList<OptionButton *> group =
+        parentWidget()->findChildren<OptionButton *>(QString(), Qt::FindDirectChildrenOnly);
+    const bool anySelected = std::any_of(group.begin(), group.end(), [](OptionButton *o) { return o->isChecked(); });
+    for (OptionButton *option : group)
+        option->setFocusPolicy(option->isChecked() || !anySelected ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void OptionButton::select()

@@ -79,6 +79,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void updateTabStops();
 };
 
 // A list box whose selection by the program runs its click step at once.

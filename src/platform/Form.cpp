@@ -45,6 +45,26 @@ void forget(Form *form)
     if (r.active == form)
         r.active = nullptr;
 }
+
+// The window used most recently, other than `leaving`, that is still shown.
+Form *usedBefore(Form *leaving)
+{
+    for (const QPointer<Form> &p : registry().history) {
+        if (p && p != leaving && p->isVisible())
+            return p;
+    }
+    return nullptr;
+}
+
+// Gives the activation to the window used before: a window manager would
+// give it to some window; without one nothing does, and the keys the user
+// types would go nowhere.
+void handBackTo(Form *form)
+{
+    form->raise();
+    form->activateWindow();
+    Forms::activate(form);
+}
 } // namespace
 
 QRect twipsRect(double left, double top, double width, double height)
@@ -147,12 +167,8 @@ void Forms::unload(Form *form)
     // An unloaded window is not deactivated; the window used before it, when
     // still shown, becomes the active window, as the windowing system makes it.
     if (wasActive && !r.active) {
-        for (const QPointer<Form> &p : r.history) {
-            if (p && p->isVisible()) {
-                activate(p);
-                break;
-            }
-        }
+        if (Form *previous = usedBefore(form))
+            handBackTo(previous);
     }
     // The window may be unloading itself from one of its own handlers.
     form->deleteLater();
@@ -193,14 +209,9 @@ void Forms::formHidden(Form *form)
     if (r.active != form)
         return;
     r.active = nullptr;
-    for (const QPointer<Form> &p : r.history) {
-        if (p && p != form && p->isVisible()) {
-            form->deactivateStep();
-            activate(p);
-            return;
-        }
-    }
     form->deactivateStep();
+    if (Form *previous = usedBefore(form))
+        handBackTo(previous);
 }
 
 void Forms::systemActivated(Form *)

@@ -292,6 +292,77 @@ QPixmap paintParchment()
     return QPixmap::fromImage(parchmentImage(QSize(500, 400), 3));
 }
 
+// A seven-branched candelabrum in one colour, drawn into `area` (its box is
+// 400 x 424 units): a stem on a stepped foot, three pairs of arms curving
+// out of it and rising to the level of its top, knops where the arms leave
+// the stem and under the cups, a cup and a flame on each of the seven lamps.
+void paintCandelabrum(QPainter &p, const QRectF &area, const QColor &colour)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(area.center().x(), area.top());
+    p.scale(area.width() / 400, area.height() / 424);
+    // The arms are half circles round one centre on the stem, `bend` units down.
+    const double cupLevel = 72, bend = 170;
+    QPainterPath arms;
+    arms.moveTo(0, cupLevel);
+    arms.lineTo(0, 380);
+    for (double r : {60.0, 120.0, 180.0}) {
+        arms.moveTo(-r, cupLevel);
+        arms.lineTo(-r, bend);
+        arms.arcTo(QRectF(-r, bend - r, 2 * r, 2 * r), 180, 180);
+        arms.lineTo(r, cupLevel);
+    }
+    p.setPen(QPen(colour, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arms);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    QPainterPath foot;
+    foot.moveTo(-20, 372);
+    foot.lineTo(20, 372);
+    foot.lineTo(70, 408);
+    foot.lineTo(-70, 408);
+    foot.closeSubpath();
+    foot.addRoundedRect(QRectF(-92, 406, 184, 18), 4, 4);
+    p.drawPath(foot);
+    for (double r : {60.0, 120.0, 180.0})
+        p.drawEllipse(QPointF(0, bend + r), 13, 9);
+    for (int k = -3; k <= 3; ++k) {
+        const double x = k * 60;
+        p.drawEllipse(QPointF(x, cupLevel + 22), 11, 8);
+        p.drawPolygon(QPolygonF{{x - 15, cupLevel - 16}, {x + 15, cupLevel - 16}, {x + 5, cupLevel + 2},
+                                {x - 5, cupLevel + 2}});
+        QPainterPath flame;
+        flame.moveTo(x, cupLevel - 62);
+        flame.cubicTo(x + 4, cupLevel - 46, x + 12, cupLevel - 36, x, cupLevel - 22);
+        flame.cubicTo(x - 12, cupLevel - 36, x - 4, cupLevel - 46, x, cupLevel - 62);
+        p.drawPath(flame);
+    }
+    p.restore();
+}
+
+// The modern study window's background: the study parchment with a faint
+// candelabrum over it, drawn whole on a layer first so that where its parts
+// overlap it stays as faint as elsewhere.
+QPixmap paintCandelabrumParchment()
+{
+    const QSize size(800, 600);
+    QImage img = paintParchment().toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        paintCandelabrum(p, QRectF(160, 40, 480, 509), Ink);
+    }
+    QPainter p(&img);
+    p.setOpacity(0.13);
+    p.drawImage(0, 0, layer);
+    p.end();
+    return QPixmap::fromImage(img);
+}
+
 // The stored pictures are raw pixels behind a small header: decoding a PNG
 // of the home screen takes longer than the rest of start-up.
 const QByteArray RawMagic("ORVPIC1\n");
@@ -343,6 +414,7 @@ QString storedFileName(Stored which)
     case Stored::HomeScreen: return QStringLiteral("accueil.img");
     case Stored::AboutPicture: return QStringLiteral("apropos.img");
     case Stored::Parchment: return QStringLiteral("parchemin.img");
+    case Stored::CandelabrumParchment: return QStringLiteral("parchemin-chandelier.img");
     }
     return QString();
 }
@@ -366,6 +438,7 @@ QPixmap paint(Stored which)
     case Stored::HomeScreen: return paintHomeScreen();
     case Stored::AboutPicture: return paintAboutPicture();
     case Stored::Parchment: return paintParchment();
+    case Stored::CandelabrumParchment: return paintCandelabrumParchment();
     }
     return QPixmap();
 }
@@ -383,6 +456,11 @@ QPixmap aboutPicture()
 QPixmap parchment()
 {
     return stored(Stored::Parchment);
+}
+
+QPixmap candelabrumParchment()
+{
+    return stored(Stored::CandelabrumParchment);
 }
 
 QPixmap crimsonFrame(QSize size)

@@ -9,7 +9,7 @@
 // than the rest of start-up; without the file they are painted on first use.
 namespace orv::Pictures {
 
-enum class Stored { HomeScreen, AboutPicture, Parchment };
+enum class Stored { HomeScreen, AboutPicture, Parchment, CandelabrumParchment };
 QString storedFileName(Stored which);
 // Paints a stored picture afresh.
 QPixmap paint(Stored which);
@@ -24,6 +24,9 @@ QPixmap homeScreen();
 QPixmap aboutPicture();
 // The parchment texture of the study windows, 500 x 400.
 QPixmap parchment();
+// The modern study window's background, 800 x 600: the parchment stretched
+// to that size with a faint seven-branched candelabrum in its middle.
+QPixmap candelabrumParchment();
 // A crimson frame of the given size with a transparent inside.
 QPixmap crimsonFrame(QSize size);
 // The window icon, 32 x 32: a yellow tree of life on green.

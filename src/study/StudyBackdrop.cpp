@@ -37,8 +37,9 @@ QLineF edgeToEdge(const QRectF &from, const QRectF &to)
     return QLineF(a + d * ta, b - d * tb);
 }
 
-StudyBackdrop::StudyBackdrop(QWidget *parent, const QString &name)
+StudyBackdrop::StudyBackdrop(QWidget *parent, const QString &name, const QPixmap &picture)
     : QWidget(parent)
+    , m_picture(picture)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -63,7 +64,8 @@ void StudyBackdrop::addLine(QWidget *from, QWidget *to, int width)
 void StudyBackdrop::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    drawParchment(p, rect());
+    // The picture is stretched over the whole area, as the image control does.
+    p.drawPixmap(rect(), m_picture);
     p.setRenderHint(QPainter::Antialiasing);
     for (const Line &line : m_lines) {
         if (!line.from || !line.to)

@@ -7,9 +7,8 @@ class QPainter;
 
 namespace orv {
 
-// The pictures of the study windows, in one place: the parchment background
-// and the crimson frame with a transparent inside, each stretched to the rectangle.
-void drawParchment(QPainter &painter, const QRect &rect);
+// The crimson frame of the study windows with a transparent inside, at the
+// rectangle's size.
 void drawCrimsonFrame(QPainter &painter, const QRect &rect);
 
 // The modern study window's icon, which its study list shares: a yellow letter

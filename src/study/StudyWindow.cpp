@@ -69,7 +69,7 @@ StudyWindow::StudyWindow(const StudyMethod &method)
     layout->setMenuBar(buildMenus());
 
     // The parchment lies under every other control, with the tree lines on it.
-    m_backdrop = new StudyBackdrop(m_client, method.backdrop);
+    m_backdrop = new StudyBackdrop(m_client, method.backdrop, method.background());
 }
 
 QMenuBar *StudyWindow::buildMenus()

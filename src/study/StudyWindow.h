@@ -8,6 +8,7 @@
 #include "study/core/StudyRecord.h"
 #include "study/core/StudyTexts.h"
 
+#include <QPixmap>
 #include <QSize>
 #include <QStringList>
 #include <QVector>
@@ -52,7 +53,8 @@ struct StudyMethod {
     QString formName;
     QString caption;
     QSize client;                   // twips, the least client area
-    QString backdrop;               // the parchment picture
+    QString backdrop;               // the background picture's name
+    QPixmap (*background)() = nullptr; // and the picture
     QStringList fileDividers;       // the two divider lines of "&Fichier"
     QString helpFile;
     QStringList instructions;       // the sentences of "&Instructions"

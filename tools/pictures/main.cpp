@@ -36,7 +36,8 @@ int preview(const QDir &dir)
     using namespace orv::Pictures;
     const std::pair<const char *, QPixmap> pictures[] = {
         {"home.png", homeScreen()},   {"about.png", aboutPicture()},
-        {"parchment.png", parchment()}, {"frame.png", crimsonFrame(QSize(175, 240))},
+        {"parchment.png", parchment()}, {"candelabrum.png", candelabrumParchment()},
+        {"frame.png", crimsonFrame(QSize(175, 240))},
         {"icon.png", windowIcon()},   {"cursor.png", cursorImage()},
     };
     for (const auto &[name, picture] : pictures) {
@@ -71,7 +72,8 @@ int main(int argc, char **argv)
     // The windows' large pictures, read at start-up instead of being painted.
     using orv::Pictures::Stored;
     dir.mkpath(QStringLiteral("pictures"));
-    for (Stored which : {Stored::HomeScreen, Stored::AboutPicture, Stored::Parchment}) {
+    for (Stored which :
+         {Stored::HomeScreen, Stored::AboutPicture, Stored::Parchment, Stored::CandelabrumParchment}) {
         const QString file = dir.filePath(QStringLiteral("pictures/") + orv::Pictures::storedFileName(which));
         if (!orv::Pictures::writeStored(which, file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));

@@ -4,6 +4,7 @@
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
 #include "platform/AboutBox.h"
+#include "platform/Pictures.h"
 #include "study/StudyWindowTexts.h"
 #include "study/albam/AlbamStudyList.h"
 #include "study/albam/core/AlbamRules.h"
@@ -46,6 +47,7 @@ StudyMethod albamMethod()
     m.caption = QStringLiteral("2");
     m.client = QSize(11880, 8310);
     m.backdrop = QStringLiteral("Image6");
+    m.background = &Pictures::parchment;
     m.fileDividers = {QStringLiteral("fmnubar1"), QStringLiteral("fmnubar2")};
     m.helpFile = QStringLiteral("mirasol.hlp");
     m.instructions = {

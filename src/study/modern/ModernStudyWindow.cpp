@@ -5,6 +5,7 @@
 #include "places/StatePlaceChooser.h"
 #include "platform/AboutBox.h"
 #include "platform/Controls.h"
+#include "platform/Pictures.h"
 #include "study/StudyPictures.h"
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/ModernStudyTexts.h"
@@ -46,6 +47,7 @@ StudyMethod modernMethod()
     m.caption = modern::texts::Caption;
     m.client = QSize(11745, 7995);
     m.backdrop = QStringLiteral("Image1");
+    m.background = &Pictures::candelabrumParchment;
     m.fileDividers = {QStringLiteral("mnubar1"), QStringLiteral("mnubar2")};
     m.helpFile = modern::texts::HelpFile;
     m.instructions = modern::texts::instructions();
