@@ -438,23 +438,24 @@ constexpr int KeptPages = 64;
 constexpr qint64 LowestRowid = std::numeric_limits<qint64>::min();
 constexpr qint64 HighestRowid = std::numeric_limits<qint64>::max();
 
-// For each character that others equal without regard to case, all of them
-// ("kK" and the Kelvin sign), as QString compares them: character by
-// character, each case-folded.
+// The characters that equal others without regard to case, by their case
+// folding, each with all of them ("k": "kK" and the Kelvin sign), as QString
+// compares them: character by character, each case-folded.
 const QHash<char16_t, QString> &sameWithoutCase()
 {
     static const QHash<char16_t, QString> groups = [] {
         QHash<char16_t, QString> byFold;
         for (char32_t u = 1; u <= 0xFFFF; ++u) {
             const QChar c{char16_t(u)};
-            if (!c.isSurrogate())
-                byFold[c.toCaseFolded().unicode()] += c;
+            const QChar folded = c.toCaseFolded();
+            if (c.isSurrogate() || folded == c)
+                continue;
+            QString &group = byFold[folded.unicode()];
+            if (group.isEmpty())
+                group += folded;
+            group += c;
         }
-        QHash<char16_t, QString> shared;
-        for (auto it = byFold.cbegin(); it != byFold.cend(); ++it)
-            if (it->size() > 1)
-                shared.insert(it.key(), *it);
-        return shared;
+        return byFold;
     }();
     return groups;
 }
