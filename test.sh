@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 scripts/setup.sh --all
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
-for bench in bench_study_list bench_documents bench_print; do
+for bench in bench_study_list bench_placetable bench_documents bench_print; do
   echo "== $bench"
   QT_QPA_PLATFORM=offscreen "bench/$bench"
 done

@@ -1,12 +1,16 @@
-// A practitioner's study databases after years of use: 100,000 studies in
+// A practitioner's study databases after years of use: a million studies in
 // "mirasol.mdb" and as many in "mirasol3.mdb". For each method it prints the
-// time to open the study window with its study list ready, the memory that the
-// list of 100,000 studies takes above an empty list, and the time of one save.
+// time to open the study window with its study list ready, the time of
+// Ctrl+End in the list to its last row painted, the memory that the list takes
+// above an empty list wherever it is shown, the slowest key when a family
+// name is typed into the list, and the time of one save.
 //
-//   bench_study_list [studies]   (default 100000)
+//   bench_study_list [studies]   (default 1000000)
 //
 // Each measure runs in a process of its own, so that the memory figures of
 // the full and of the empty list are taken alike.
+
+#include "BenchSupport.h"
 
 #include "app/HomeScreen.h"
 #include "platform/DataControl.h"
@@ -25,24 +29,23 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace orv;
+using namespace orv::bench;
 
 namespace {
 
-constexpr double OpenTargetMs = 150;
-constexpr double MemoryTargetMb = 30;
+// The typing target is set for a table of this many rows: a name typed is
+// sought through the rows themselves, so a longer list takes longer.
+constexpr int KeyTargetRows = 100000;
 constexpr double SaveTargetMs = 5;
 constexpr int OpenSamples = 5;
 constexpr int SaveSamples = 25;
@@ -126,23 +129,6 @@ bool fillStudies(const QString &path, const Method &method, int count)
     return ok;
 }
 
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Opens the study window as the home screen does and waits for it to be shown
 // with its study list read and its first rows in the list's grid.
 template <class Window, class List> double openWindow()
@@ -178,12 +164,28 @@ template <class Window, class List> int child(const Method &method)
     const double first = openWindow<Window, List>();
     const double rss = residentMb();
     const int rows = Forms::get<List>()->data()->rowCount();
-    std::vector<double> opens;
-    for (int i = 0; i < OpenSamples; ++i) {
-        Forms::unloadAll();
+    // The list shown, as its study window's button shows it; Ctrl+End at once.
+    const auto showList = [] {
+        List *list = Forms::get<List>();
+        list->showForm();
         QApplication::processEvents();
-        opens.push_back(openWindow<Window, List>());
-    }
+        return list->grid();
+    };
+    const double firstEnd = ctrlEnd(showList());
+    double open = 0;
+    double end = 0;
+    reopen(OpenSamples, [&showList](double *ms) {
+        *ms = openWindow<Window, List>();
+        return showList();
+    }, &open, &end);
+    QTableView *grid = showList();
+    const double peak = peakMbWhileMoving(grid);
+    // A name near the middle, the last one, and one that no study bears.
+    const double key = rows > 0 ? slowestKey(grid,
+                                             {studyRow(method, rows / 2, QStringLiteral("FAMILLE")).first(),
+                                              studyRow(method, rows - 1, QStringLiteral("FAMILLE")).first()},
+                                             QStringLiteral("FAMILLEQQQQQQ"))
+                                : 0;
     Forms::unloadAll();
 
     std::vector<double> saves;
@@ -204,33 +206,17 @@ template <class Window, class List> int child(const Method &method)
         std::fprintf(stderr, "note: would have started %s\n", qPrintable(shell.started.first()));
     setDialogService(nullptr);
     setShellService(nullptr);
-    // rows, first open, median open, memory before, memory after the first open, median save
-    std::printf("%d %.2f %.2f %.2f %.2f %.3f\n", rows, first, median(opens), before, rss, median(saves));
+    printFigure("rows", rows);
+    printFigure("firstOpen", first);
+    printFigure("open", open);
+    printFigure("before", before);
+    printFigure("afterOpen", rss);
+    printFigure("firstEnd", firstEnd);
+    printFigure("end", end);
+    printFigure("peak", peak);
+    printFigure("key", key);
+    printFigure("save", median(saves));
     return 0;
-}
-
-struct Figures {
-    int rows = -1;
-    double firstMs = 0, openMs = 0, beforeMb = 0, afterMb = 0, saveMs = 0;
-};
-
-Figures measure(const QString &self, const Method &method, const QString &folder)
-{
-    QProcess p;
-    p.setWorkingDirectory(folder);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(self, {QStringLiteral("--child"), QString::fromLatin1(method.key)});
-    Figures f;
-    if (!p.waitForFinished(600000) || p.exitCode() != 0)
-        return f;
-    QTextStream out(p.readAllStandardOutput());
-    out >> f.rows >> f.firstMs >> f.openMs >> f.beforeMb >> f.afterMb >> f.saveMs;
-    return f;
-}
-
-const char *verdict(bool met)
-{
-    return met ? "met" : "NOT met";
 }
 
 } // namespace
@@ -251,7 +237,7 @@ int main(int argc, char **argv)
         return child<ModernStudyWindow, ModernStudyList>(modernMethod());
     }
 
-    const int studies = args.size() > 1 ? args.at(1).toInt() : 100000;
+    const int studies = args.size() > 1 ? args.at(1).toInt() : 1000000;
     QTemporaryDir empty, full;
     for (const QTemporaryDir *dir : {&empty, &full}) {
         QProcess setup;
@@ -275,26 +261,31 @@ int main(int argc, char **argv)
 
     bool allMet = true;
     for (const Method &method : {albamMethod(), modernMethod()}) {
-        const Figures without = measure(app.applicationFilePath(), method, empty.path());
-        const Figures with = measure(app.applicationFilePath(), method, full.path());
-        if (without.rows != 0 || with.rows < 0) {
+        const QStringList child{QStringLiteral("--child"), QString::fromLatin1(method.key)};
+        const Figures without = runChild(app.applicationFilePath(), child, empty.path());
+        const Figures with = runChild(app.applicationFilePath(), child, full.path());
+        if (without.value(QStringLiteral("rows"), -1) != 0 || with.value(QStringLiteral("rows"), -1) < 0) {
             std::fprintf(stderr, "the %s measures failed\n", method.label);
             return 1;
         }
-        const double extraMb = with.afterMb - without.afterMb;
-        const bool openMet = with.openMs <= OpenTargetMs && with.firstMs <= OpenTargetMs;
-        const bool memoryMet = extraMb <= MemoryTargetMb;
-        const bool saveMet = with.saveMs <= SaveTargetMs;
-        allMet = allMet && openMet && memoryMet && saveMet;
-        std::printf("\nMethod %s, %s with %d studies:\n", method.label, qPrintable(method.file), with.rows);
-        std::printf("  study window open with its list ready: first %.1f ms, then %.1f ms (median of %d);"
-                    " with an empty list %.1f ms, then %.1f ms; target %.0f ms: %s\n",
-                    with.firstMs, with.openMs, OpenSamples, without.firstMs, without.openMs, OpenTargetMs,
-                    verdict(openMet));
-        std::printf("  memory: %.1f MB above the empty list (%.1f MB against %.1f MB resident); target %.0f MB: %s\n",
-                    extraMb, with.afterMb, without.afterMb, MemoryTargetMb, verdict(memoryMet));
+        std::printf("\nMethod %s, %s with %.0f studies:\n", method.label, qPrintable(method.file),
+                    figure(with, "rows"));
+        const bool listMet = printListFigures(with, without, OpenSamples, "study window open with its list ready",
+                                              "study", "list");
+        const bool keyTargetApplies = figure(with, "rows") <= KeyTargetRows;
+        const bool keyMet = !keyTargetApplies || figure(with, "key") <= KeyTargetMs;
+        const bool saveMet = figure(with, "save") <= SaveTargetMs;
+        allMet = allMet && listMet && keyMet && saveMet;
+        if (keyTargetApplies)
+            std::printf("  typing a family name, slowest key to the study selected and painted: %.1f ms;"
+                        " target %.0f ms: %s\n",
+                        figure(with, "key"), KeyTargetMs, verdict(keyMet));
+        else
+            std::printf("  typing a family name, slowest key to the study selected and painted: %.1f ms (the"
+                        " target, %.0f ms, is set for %d rows: see bench_placetable)\n",
+                        figure(with, "key"), KeyTargetMs, KeyTargetRows);
         std::printf("  one save: %.2f ms (median of %d) against %.2f ms into an empty table; target %.0f ms: %s\n",
-                    with.saveMs, SaveSamples, without.saveMs, SaveTargetMs, verdict(saveMet));
+                    figure(with, "save"), SaveSamples, figure(without, "save"), SaveTargetMs, verdict(saveMet));
     }
     std::printf("\nall targets %s\n", allMet ? "met" : "NOT met");
     return 0;

@@ -10,7 +10,11 @@
 #include "study/core/StudyRules.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QSqlQuery>
+
+#include <cstdio>
+#include <memory>
 
 using namespace orv;
 using namespace orv::test;
@@ -66,6 +70,61 @@ void saveStudy(Sandbox &sandbox, const StudyEntry &e)
     settle();
     sandbox.dialogs.clear();
 }
+// Selects the row and deletes its study, answering the question with OK;
+// only the boxes shown from then on are kept.
+void deleteRow(Sandbox &sandbox, AlbamStudyList *list, int row)
+{
+    list->data()->setCurrentRow(row);
+    sandbox.dialogs.clear();
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, "Command3");
+}
+
+// A study table of `count` studies, N0000001, N0000002, ... in the table's order.
+QString storeNumberedStudies(const QString &path, int count)
+{
+    return makeSqlFile(path, {QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                      "INSERT INTO \"études\" (nomfamille, \"prénom\", \"jour de naissance\", "
+                                      "\"mois de naissance\", \"année de naissance\", \"nombre incarnation\") "
+                                      "SELECT printf('N%07d', i), 'Anne', '1', '2', '1980', i FROM n")
+                                  .arg(count)});
+}
+
+QString numbered(int study)
+{
+    return QString("N%1").arg(study, 7, 10, QChar('0'));
+}
+
+// The study window opened on a list of 3,000 numbered studies, the list shown.
+AlbamStudyList *showLongList(Sandbox &sandbox, AlbamStudyWindow **window = nullptr)
+{
+    if (!sandbox.setupDatabases({"mirasol.mdb"}) || !storeNumberedStudies(sandbox.file("mirasol.mdb"), 3000).isEmpty())
+        qFatal("cannot make the list of 3,000 studies");
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    if (window)
+        *window = w;
+    click(w, "Command4");
+    return Forms::find<AlbamStudyList>();
+}
+
+// The grid scrolled a screenful at a time to its end, each screenful painted.
+void scrollThrough(QAbstractItemView *grid)
+{
+    QScrollBar *bar = grid->verticalScrollBar();
+    for (int before = -1; bar->value() != before;) {
+        before = bar->value();
+        bar->setValue(before + bar->pageStep());
+        grid->viewport()->repaint();
+        settle();
+    }
+}
+
+// The first name shown in the grid's row.
+QString shownName(QAbstractItemView *grid, int row)
+{
+    return grid->model()->index(row, 0).data().toString();
+}
+
 // DURAND and MARTIN saved, then the study window opened again and its list shown.
 AlbamStudyList *showListOfTwo(Sandbox &sandbox, AlbamStudyWindow **window)
 {
@@ -92,6 +151,11 @@ private slots:
     void deleteAsksAndRemovesTheRow();
     void deleteLastStudyLeavesEmptyList();
     void deleteSparesAStudyStoredInTheDeletedOnesPlace();
+    void theStudyDeletedOrCopiedIsTheOneSelected_data();
+    void theStudyDeletedOrCopiedIsTheOneSelected();
+    void typingFindsAStudyAnywhereInTheList();
+    void aLockedFileCostsOneWaitPerActionAndIsTold();
+    void aReplacedFileDeletesNothingAndIsOpenedAgain();
     void emptyListDoesNoHarm();
     void listWithoutDatabaseIsReported_data();
     void listWithoutDatabaseIsReported();
@@ -401,12 +465,202 @@ void AlbamStoreTest::deleteSparesAStudyStoredInTheDeletedOnesPlace()
     QCOMPARE(list->grid()->model()->index(1, 0).data().toString(), QString("PETIT"));
 
     // The study the list now shows is deleted at the next request.
-    list->data()->setCurrentRow(1);
-    sandbox.dialogs.clear();
-    sandbox.dialogs.queueAnswer(AnswerOk);
-    click(list, "Command3");
+    deleteRow(sandbox, list, 1);
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(storedStudies(), QStringList{"DURAND/Léa/07/03/1985"});
+}
+
+void AlbamStoreTest::theStudyDeletedOrCopiedIsTheOneSelected_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("firstGone"); // the studies another program deletes meanwhile
+    QTest::addColumn<int>("lastGone");
+    QTest::addColumn<bool>("toldChanged");
+    QTest::addColumn<QString>("deleted"); // the study the list deletes, if any
+    QTest::addColumn<QString>("copied");  // the family name "OK" copies, if any
+    QTest::newRow("delete, earlier studies deleted meanwhile")
+        << "Command3" << 1 << 10 << false << numbered(21) << QString();
+    QTest::newRow("delete, the selected study deleted meanwhile")
+        << "Command3" << 11 << 21 << true << QString() << QString();
+    QTest::newRow("OK, earlier studies deleted meanwhile")
+        << "Command1" << 1 << 10 << false << QString() << numbered(21);
+}
+
+// A study selected, then the list scrolled to its end (the page of the
+// selected row leaves memory), and another program deletes studies: the list
+// deletes or copies the study selected, by what it held when it was selected,
+// never the study that now stands at its place; and when that study is gone,
+// it says so and deletes nothing.
+void AlbamStoreTest::theStudyDeletedOrCopiedIsTheOneSelected()
+{
+    QFETCH(QString, button);
+    QFETCH(int, firstGone);
+    QFETCH(int, lastGone);
+    QFETCH(bool, toldChanged);
+    QFETCH(QString, deleted);
+    QFETCH(QString, copied);
+    Sandbox sandbox;
+    AlbamStudyWindow *w = nullptr;
+    AlbamStudyList *list = showLongList(sandbox, &w);
+    DataGrid *grid = list->grid();
+    grid->setCurrentIndex(grid->model()->index(20, 0));
+    QCOMPARE(text(list, "txtnom"), numbered(21));
+    scrollThrough(grid);
+    QCOMPARE(shownName(grid, 2999), numbered(3000));
+
+    const QString path = sandbox.file("mirasol.mdb");
+    QCOMPARE(makeSqlFile(path, {QString("DELETE FROM \"études\" WHERE nomfamille BETWEEN '%1' AND '%2'")
+                                    .arg(numbered(firstGone), numbered(lastGone))}),
+             QString());
+    const int left = 3000 - (lastGone - firstGone + 1);
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, button);
+
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), (button == "Command3" ? 1 : 0) + (toldChanged ? 1 : 0));
+    if (toldChanged)
+        QCOMPARE(boxes.last().text, QString("L'étude sélectionnée a été supprimée ou modifiée entre-temps par un autre "
+                                            "programme : elle n'a pas été supprimée. La liste montre maintenant les "
+                                            "études enregistrées."));
+    QCOMPARE(sqlValue(path, "SELECT count(*) FROM \"études\"").toInt(), left - (deleted.isEmpty() ? 0 : 1));
+    const auto stored = [&path](const QString &name) {
+        return sqlValue(path, QString("SELECT count(*) FROM \"études\" WHERE nomfamille = '%1'").arg(name)).toInt();
+    };
+    if (!deleted.isEmpty())
+        QCOMPARE(stored(deleted), 0);
+    // The study that now stands where the selected one stood is kept.
+    QCOMPARE(stored(numbered(21 + 3000 - left)), 1);
+    if (!copied.isEmpty())
+        QCOMPARE(text(w, "txtnom"), copied);
+}
+
+// Typing the start of a family name selects the first study of the whole
+// list that bears it, not only among the studies read so far.
+void AlbamStoreTest::typingFindsAStudyAnywhereInTheList()
+{
+    Sandbox sandbox;
+    AlbamStudyList *list = showLongList(sandbox);
+    DataGrid *grid = list->grid();
+    grid->setFocus();
+    QTest::keyClicks(grid, "n00025");
+    QCOMPARE(list->data()->currentRow(), 2499);
+    QCOMPARE(text(list, "txtnom"), numbered(2500));
+    QCOMPARE(grid->currentIndex().row(), 2499);
+}
+
+// Another program holds the study file locked while the user scrolls: each
+// action waits once for the lock, however many rows it shows, and tells why
+// once, after the event (never from inside a paint); the rows come back at
+// the first action once the lock is released.
+void AlbamStoreTest::aLockedFileCostsOneWaitPerActionAndIsTold()
+{
+    constexpr int Wait = 1000;
+    ShortLockWait shortWait(Wait);
+    Sandbox sandbox;
+    AlbamStudyWindow *w = nullptr;
+    AlbamStudyList *list = showLongList(sandbox, &w);
+    DataGrid *grid = list->grid();
+    QScrollBar *bar = grid->verticalScrollBar();
+    // The list shows the rows from 1504 on, the first of them selected: a
+    // page of their own, read before the lock.
+    list->data()->setCurrentRow(1520);
+    bar->setValue(1504);
+    grid->viewport()->repaint();
+    QCOMPARE(grid->rowAt(0), 1504);
+    grid->setCurrentIndex(grid->model()->index(1504, 0));
+    QCOMPARE(text(list, "txtnom"), numbered(1505));
+    auto lock = std::make_unique<FileLock>(sandbox.file("mirasol.mdb"));
+    QVERIFY(lock->held());
+    const QString told = "Des études de la liste ne peuvent pas être lues pour le moment. Le fichier « mirasol.mdb » "
+                         "est utilisé par un autre programme, qui le tient verrouillé : fermez ce programme, puis "
+                         "recommencez (database is locked). Elles s'afficheront dès que le fichier pourra être lu.";
+
+    // A click in the scroll bar above its handle shows the rows before, which are read as they are painted.
+    int boxesInPaint = -1;
+    qint64 waited = millisecondsTaken([&] {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 3));
+        grid->viewport()->repaint();
+        boxesInPaint = sandbox.dialogs.boxes().size();
+        settle();
+    });
+    QCOMPARE(boxesInPaint, 0);
+    QVERIFY2(waited >= Wait && waited < 2 * Wait, qPrintable(QString("%1 ms").arg(waited)));
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].text, told);
+    QCOMPARE(sandbox.dialogs.boxes()[0].style, int(MsgWarning));
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("ERREUR"));
+    const int top = grid->rowAt(0);
+    QVERIFY2(top < 1504, qPrintable(QString::number(top)));
+    QCOMPARE(shownName(grid, top), QString());
+    grid->viewport()->repaint();
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+
+    // A key moves the selection onto rows not read: one more wait, told once more.
+    waited = millisecondsTaken([&] {
+        QTest::keyClick(grid, Qt::Key_PageUp);
+        grid->viewport()->repaint();
+        settle();
+    });
+    QVERIFY2(waited >= Wait && waited < 2 * Wait, qPrintable(QString("%1 ms").arg(waited)));
+    QCOMPARE(sandbox.dialogs.boxes().size(), 2);
+    QCOMPARE(sandbox.dialogs.boxes()[1].text, told);
+    QVERIFY(list->data()->currentRow() < 1504);
+
+    // "OK" copies nothing it could not read: the study window keeps its boxes.
+    box(w, "txtnom")->setText("DURAND");
+    click(list, "Command1");
+    QCOMPARE(sandbox.dialogs.boxes().size(), 3);
+    QCOMPARE(text(w, "txtnom"), QString("DURAND"));
+    QVERIFY(list->isVisible());
+
+    lock.reset();
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    grid->viewport()->repaint();
+    settle();
+    QCOMPARE(sandbox.dialogs.boxes().size(), 3);
+    const int row = list->data()->currentRow();
+    QCOMPARE(text(list, "txtnom"), numbered(row + 1));
+    QCOMPARE(shownName(grid, grid->rowAt(0)), numbered(grid->rowAt(0) + 1));
+    QCOMPARE(shownName(grid, top), numbered(top + 1));
+}
+
+// Another program replaces the study file while the list is open (SQLite then
+// refuses to write the file it holds): a delete tells why, deletes nothing,
+// and the list is opened again on the file now there.
+void AlbamStoreTest::aReplacedFileDeletesNothingAndIsOpenedAgain()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    const QString path = sandbox.file("mirasol.mdb");
+    QCOMPARE(storeNumberedStudies(path, 3), QString());
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    list->data()->setCurrentRow(1);
+
+    const QString copy = sandbox.file("copie.mdb");
+    QVERIFY(QFile::copy(path, copy));
+    QCOMPARE(makeSqlFile(copy, {"UPDATE \"études\" SET \"prénom\" = 'Copie'"}), QString());
+    QCOMPARE(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()), 0);
+
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, "Command3");
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text, QString("L'étude n'a pas pu être supprimée de la base « mirasol.mdb ». Le fichier "
+                                    "« mirasol.mdb » a été remplacé par un autre depuis qu'il a été ouvert : rien ne "
+                                    "peut y être enregistré avant qu'il soit ouvert de nouveau (attempt to write a "
+                                    "readonly database). La liste doit donc être ouverte de nouveau : elle montre "
+                                    "maintenant les études de ce fichier."));
+    QCOMPARE(boxes[1].title, QString("ERREUR"));
+    QCOMPARE(storedStudies(), (QStringList{"N0000001/Copie/1/2/1980", "N0000002/Copie/1/2/1980",
+                                           "N0000003/Copie/1/2/1980"}));
+    QCOMPARE(list->grid()->model()->index(1, 1).data().toString(), QString("Copie"));
+
+    // The list opened again deletes from the file now there.
+    deleteRow(sandbox, list, 1);
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(storedStudies(), (QStringList{"N0000001/Copie/1/2/1980", "N0000003/Copie/1/2/1980"}));
 }
 
 void AlbamStoreTest::emptyListDoesNoHarm()

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace orv;
@@ -53,14 +54,35 @@ struct PlaceView {
     }
 };
 
-// A country table of `count` places, "Lieu 0000", "Lieu 0001", ... in order.
-QStringList largeTable(int count)
+// A country table of `count` places, "Lieu 0000", "Lieu 0001", ... in order
+// (as many digits as given).
+QStringList largeTable(int count, int digits = 4)
 {
     QStringList sql = {QStringLiteral("CREATE TABLE France (ville TEXT NOT NULL, nombre TEXT NOT NULL, UNIQUE (ville))"),
                        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                      "INSERT INTO France SELECT printf('Lieu %04d', i), i FROM n")
-                           .arg(count - 1)};
+                                      "INSERT INTO France SELECT printf('Lieu %2', i), i FROM n")
+                           .arg(count - 1)
+                           .arg(QStringLiteral("%0") + QString::number(digits) + QLatin1Char('d'))};
     return sql;
+}
+
+// 3,000 hamlets, then the names the typing cases look for; one more near the top.
+QStringList namedPlaces()
+{
+    QStringList sql = largeTable(0);
+    sql[1] = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
+                            "INSERT INTO France SELECT CASE i WHEN 5 THEN 'Abbaretz' ELSE printf('Hameau %04d', i) END, "
+                            "i FROM n");
+    sql << QStringLiteral("INSERT INTO France VALUES ('Ablis', '3000'), ('Lyon', '3001'), ('lyons-la-Forêt', '3002'), "
+                          "('Étampes', '3003'), ('étang-sur-Arroux', '3004'), ('Evian', '3005'), ('Abbeville', '3006')");
+    return sql;
+}
+
+// Types into a widget as a user does, key after key, accented letters too.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 } // namespace
@@ -77,7 +99,9 @@ private slots:
     void gridColumnsAsGivenOrOnePerField();
     void deletingFromTheGridDownToTheLastRow();
     void boxesFollowAHandedOverRecordsetAndKeepTheirTexts();
-    void gridFetchesRowsAsTheyAreShown();
+    void everyRowIsWithinReach();
+    void typingFindsARowAnywhereInTheTable_data();
+    void typingFindsARowAnywhereInTheTable();
     void rowsReadInAnyOrderAreTheTableRows();
 };
 
@@ -295,38 +319,119 @@ void DataControlTest::boxesFollowAHandedOverRecordsetAndKeepTheirTexts()
     }
 }
 
-// A long list is not read whole: the grid holds a screenful, grows as it is
-// scrolled to its end, and reaches a row the data control moves to.
-void DataControlTest::gridFetchesRowsAsTheyAreShown()
+// A long list is not read whole, yet every row is within reach from the
+// first paint: the scroll bar spans the whole table, and the keys and the
+// scroll bar land on the row they point at.
+void DataControlTest::everyRowIsWithinReach()
 {
     test::Sandbox sandbox;
-    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")), largeTable(3000)), QString());
+    constexpr int Rows = 20000;
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")), largeTable(Rows, 5)), QString());
     PlaceView view(QStringLiteral("France"));
-    QAbstractItemModel *model = view.grid->model();
-    const int first = model->rowCount();
-    QVERIFY2(first > view.grid->viewport()->height() / view.grid->rowHeight(0) && first < 100,
-             qPrintable(QString::number(first)));
-    QCOMPARE(view.data->rowCount(), 3000);
-    QCOMPARE(view.place->text(), QStringLiteral("Lieu 0000"));
+    test::settle();
+    DataGrid *grid = view.grid;
+    QScrollBar *bar = grid->verticalScrollBar();
+    const auto place = [](int row) { return QStringLiteral("Lieu %1").arg(row, 5, 10, QLatin1Char('0')); };
+    const auto lastShown = [grid] { return grid->rowAt(grid->viewport()->height() - 1); };
+    const int screenful = grid->viewport()->height() / grid->rowHeight(0);
+    QCOMPARE(grid->model()->rowCount(), Rows);
+    QCOMPARE(view.place->text(), place(0));
 
-    for (int turn = 0; turn < 200 && model->rowCount() < 3000; ++turn) {
-        view.grid->scrollToBottom();
-        QCoreApplication::processEvents();
+    // The scroll bar dragged to its end, then to its middle, shows the rows
+    // there; a click selects the row it shows.
+    bar->setValue(bar->maximum());
+    QCOMPARE(lastShown(), Rows - 1);
+    QCOMPARE(grid->model()->index(Rows - 1, 0).data().toString(), place(Rows - 1));
+    bar->setValue(bar->maximum() / 2);
+    const int top = grid->rowAt(0);
+    QVERIFY2(top > Rows / 3 && top < 2 * Rows / 3, qPrintable(QString::number(top)));
+    view.clickRow(top + 1);
+    QCOMPARE(view.data->currentRow(), top + 1);
+    QCOMPARE(view.place->text(), place(top + 1));
+
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view.data->currentRow(), Rows - 1);
+    QCOMPARE(view.place->text(), place(Rows - 1));
+    QCOMPARE(lastShown(), Rows - 1);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    const int up = view.data->currentRow();
+    QVERIFY2(up < Rows - 1 && up >= Rows - 2 - screenful, qPrintable(QString::number(up)));
+    QCOMPARE(view.place->text(), place(up));
+    QCOMPARE(view.number->text(), QString::number(up));
+    QVERIFY(grid->rowAt(0) <= up && up <= lastShown());
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    QCOMPARE(view.data->currentRow(), Rows - 1);
+
+    // Home and End move along the row; with Ctrl, to the first or the last row.
+    QTest::keyClick(grid, Qt::Key_Home);
+    QCOMPARE(grid->currentIndex().column(), 0);
+    QTest::keyClick(grid, Qt::Key_End);
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QCOMPARE(view.data->currentRow(), Rows - 1);
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(view.data->currentRow(), 0);
+    QCOMPARE(grid->rowAt(0), 0);
+    QCOMPARE(view.place->text(), place(0));
+
+    // The data control moving to a row shows it in the grid.
+    view.data->setCurrentRow(12345);
+    QCOMPARE(grid->currentIndex().row(), 12345);
+    QVERIFY(grid->rowAt(0) <= 12345 && 12345 <= lastShown());
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(view.data->currentRow(), 12346);
+    QCOMPARE(view.number->text(), QStringLiteral("12346"));
+}
+
+void DataControlTest::typingFindsARowAnywhereInTheTable_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QStringList>("typed"); // bursts of keys, a pause between two
+    QTest::addColumn<int>("row");
+    QTest::newRow("a name far down") << 0 << QStringList{"Lyon"} << 3001;
+    QTest::newRow("without regard to case") << 0 << QStringList{"LYONS"} << 3002;
+    QTest::newRow("an accented capital") << 0 << QStringList{"ét"} << 3003;
+    QTest::newRow("each key extends the text") << 0 << QStringList{"étan"} << 3004;
+    QTest::newRow("accents count") << 0 << QStringList{"e"} << 3005;
+    QTest::newRow("the next row after the current one") << 0 << QStringList{"Ab"} << 5;
+    QTest::newRow("on from the current row") << 6 << QStringList{"Ab"} << 3000;
+    QTest::newRow("round to the first rows") << 3004 << QStringList{"Abl"} << 3000;
+    QTest::newRow("the same key again steps on") << 0 << QStringList{"aaa"} << 3006;
+    QTest::newRow("a pause starts a new search") << 0 << QStringList{"Ly", "É"} << 3003;
+    QTest::newRow("without a pause, one text") << 0 << QStringList{"LyÉ"} << 3001;
+    QTest::newRow("nothing starts so") << 7 << QStringList{"Zurich"} << 7;
+}
+
+// Typing in the grid selects the next row of the whole table whose cell
+// starts with what was typed, as an item view's keyboard search matches,
+// not only among the rows read so far.
+void DataControlTest::typingFindsARowAnywhereInTheTable()
+{
+    QFETCH(int, from);
+    QFETCH(QStringList, typed);
+    QFETCH(int, row);
+    test::Sandbox sandbox;
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")), namedPlaces()), QString());
+    PlaceView view(QStringLiteral("France"));
+    test::settle();
+    view.data->setCurrentRow(from);
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60000);
+    for (int burst = 0; burst < typed.size(); ++burst) {
+        QString keys = typed.at(burst);
+        if (burst > 0) {
+            QApplication::setKeyboardInputInterval(1);
+            QTest::qWait(20);
+            typeText(view.grid, keys.left(1));
+            QApplication::setKeyboardInputInterval(60000);
+            keys.remove(0, 1);
+        }
+        typeText(view.grid, keys);
     }
-    QCOMPARE(model->rowCount(), 3000);
-    QVERIFY(!model->canFetchMore(QModelIndex()));
-    QCOMPARE(model->index(2999, 0).data().toString(), QStringLiteral("Lieu 2999"));
-    QCOMPARE(model->index(1234, 1).data().toString(), QStringLiteral("1234"));
-
-    PlaceView other(QStringLiteral("France"));
-    QVERIFY(other.grid->model()->rowCount() < 100);
-    other.data->setCurrentRow(2500);
-    QCOMPARE(other.grid->currentIndex().row(), 2500);
-    QCOMPARE(other.grid->currentIndex().data().toString(), QStringLiteral("Lieu 2500"));
-    QCOMPARE(other.place->text(), QStringLiteral("Lieu 2500"));
-    QTest::keyClick(other.grid, Qt::Key_Down);
-    QCOMPARE(other.data->currentRow(), 2501);
-    QCOMPARE(other.number->text(), QStringLiteral("2501"));
+    QApplication::setKeyboardInputInterval(interval);
+    QCOMPARE(view.data->currentRow(), row);
+    QCOMPARE(view.grid->currentIndex().row(), row);
+    QCOMPARE(view.number->text(), QString::number(row));
+    QVERIFY(view.grid->rowAt(0) <= row && row <= view.grid->rowAt(view.grid->viewport()->height() - 1));
 }
 
 // Rows are read a page at a time and only the pages used last are kept: rows
@@ -339,7 +444,7 @@ void DataControlTest::rowsReadInAnyOrderAreTheTableRows()
     db::Error error;
     db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
     db::Recordset rows = database.openTable(QStringLiteral("France"), &error);
-    QCOMPARE(rows.available(10000), 5000);
+    QCOMPARE(rows.recordCount(), 5000);
     quint32 state = 12345;
     for (int i = 0; i < 3000; ++i) {
         state = state * 1103515245u + 12345u;

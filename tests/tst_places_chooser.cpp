@@ -24,6 +24,14 @@ const QStringList FrancePlaces = {QStringLiteral("Bordeaux"), QStringLiteral("Br
 const QString Locked = QStringLiteral("Le fichier « villes.mdb » est utilisé par un autre programme, qui le tient "
                                       "verrouillé : fermez ce programme, puis recommencez (database is locked).");
 const QString Damaged = QStringLiteral("Le fichier « villes.mdb » est endommagé ou n'est pas une base de données");
+// France with 300 hamlets after the fixture's places: more than a screenful,
+// and more than the rows read at once.
+QString addHamlets(const PlaceWorld &world)
+{
+    return makeSqlFile(world.sandbox.file(QStringLiteral("villes.mdb")),
+                       {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                                       "INSERT INTO France (ville, nombre) SELECT printf('Hameau %03d', i), i FROM n")});
+}
 } // namespace
 
 class PlaceChooserTest : public QObject {
@@ -56,6 +64,8 @@ private slots:
     void failingFileIsToldOnceAsItIs_data();
     void failingFileIsToldOnceAsItIs();
     void missingFranceIsReported();
+    void typingFindsAPlaceAnywhereInTheTable();
+    void placesUnreadableWhileTheFileIsLockedAreToldOnce();
     void hoverCursorOnButtonsButSave();
 };
 
@@ -699,6 +709,61 @@ void PlaceChooserTest::failingFileIsToldOnceAsItIs()
     QCOMPARE(data(chooser)->recordSource(), table);
     QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), firstPlace);
     QVERIFY(!Forms::hasEnded());
+}
+
+void PlaceChooserTest::typingFindsAPlaceAnywhereInTheTable()
+{
+    PlaceWorld world;
+    QCOMPARE(addHamlets(world), QString());
+    PlaceChooser *chooser = world.showCountries();
+    auto *grid = child<DataGrid>(chooser, QStringLiteral("DBGrid1"));
+    grid->setFocus();
+    QTest::keyClicks(grid, QStringLiteral("hameau 29"));
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), QStringLiteral("Hameau 290"));
+    QCOMPARE(box(chooser, QStringLiteral("txtnum"))->text(), QStringLiteral("290"));
+}
+
+// Another program locks the place file while the user moves to the end of a
+// long table: one wait, the cause told once, after the paint; the places come
+// back at the next step once the lock is gone.
+void PlaceChooserTest::placesUnreadableWhileTheFileIsLockedAreToldOnce()
+{
+    constexpr int Wait = 1000;
+    ShortLockWait shortWait(Wait);
+    PlaceWorld world;
+    QCOMPARE(addHamlets(world), QString());
+    PlaceChooser *chooser = world.showCountries();
+    auto *grid = child<DataGrid>(chooser, QStringLiteral("DBGrid1"));
+    auto lock = std::make_unique<FileLock>(world.sandbox.file(QStringLiteral("villes.mdb")));
+    QVERIFY(lock->held());
+    world.sandbox.dialogs.clear();
+
+    const qint64 waited = millisecondsTaken([grid] {
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        grid->viewport()->repaint();
+        settle();
+    });
+    QVERIFY2(waited >= Wait && waited < 2 * Wait, qPrintable(QStringLiteral("%1 ms").arg(waited)));
+    const auto boxes = world.sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Des lieux de la liste « France » ne peuvent pas être lus pour le moment : "
+                                           "ils s'afficheront dès que le fichier pourra être lu.\n\n")
+                                + Locked);
+    QCOMPARE(boxes[0].title, Erreur);
+    QCOMPARE(boxes[0].style, int(MsgWarning));
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), QString());
+
+    // "OK" hands nothing over that could not be read.
+    click(chooser, QStringLiteral("Command1"));
+    QCOMPARE(world.sandbox.dialogs.boxes().size(), 2);
+    QVERIFY(world.writes.isEmpty());
+    QVERIFY(chooser->isVisible());
+
+    lock.reset();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    settle();
+    QCOMPARE(world.sandbox.dialogs.boxes().size(), 2);
+    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), QStringLiteral("Hameau 300"));
 }
 
 void PlaceChooserTest::missingFranceIsReported()

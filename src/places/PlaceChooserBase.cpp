@@ -105,13 +105,20 @@ PlaceChooserBase::PlaceChooserBase(const QString &formName, const Setting &setti
     m_design.keep(m_grid);
     m_data->bind(m_txtlieu, QStringLiteral("Ville"));
     m_data->bind(m_txtnum, QStringLiteral("Nombre"));
+    connect(m_data, &DataControl::readFailed, this, [this](const db::Error &error) {
+        msgBox(texts::placesUnreadable(m_data->recordSource(), error.message), MsgWarning, texts::Erreur);
+    });
 
     auto clicked = [this](const char *name, void (PlaceChooserBase::*step)()) {
         connect(m_design.get<QPushButton>(QString::fromLatin1(name)), &QPushButton::clicked, this, step);
     };
     connect(m_list1, &ListBox::clickStep, this, &PlaceChooserBase::chooseTable);
     connect(static_cast<ClickLabel *>(m_label6), &ClickLabel::clicked, this, &PlaceChooserBase::showFullList);
-    clicked("Command1", &PlaceChooserBase::handOverCurrent);
+    // A place the file would not give (the user was told why) is not handed over as empty boxes.
+    connect(m_design.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
+        if (m_data->currentRow() < 0 || m_data->currentRowRead())
+            handOverCurrent();
+    });
     clicked("Command2", &PlaceChooserBase::openPanel);
     clicked("Command4", &PlaceChooserBase::handOverCreated);
     clicked("Command6", &PlaceChooserBase::computeNumber);

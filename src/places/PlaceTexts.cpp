@@ -36,4 +36,12 @@ QString tableUnavailable(const QString &table, const QString &detail, const QStr
     return withDetail(text, detail);
 }
 
+QString placesUnreadable(const QString &table, const QString &detail)
+{
+    return withDetail(QStringLiteral("Des lieux de la liste « %1 » ne peuvent pas être lus pour le moment : ils "
+                                     "s'afficheront dès que le fichier pourra être lu.")
+                          .arg(table),
+                      detail);
+}
+
 } // namespace orv::places::texts

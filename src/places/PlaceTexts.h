@@ -35,5 +35,7 @@ QString saveFailed(const QString &table, const QString &detail);
 QString databaseUnavailable(const QString &file, const QString &detail);
 // A table could not be shown; fallback names the table shown instead, if any.
 QString tableUnavailable(const QString &table, const QString &detail, const QString &fallback = QString());
+// Places of the table shown could not be read as the grid showed them.
+QString placesUnreadable(const QString &table, const QString &detail);
 
 } // namespace orv::places::texts

@@ -57,6 +57,13 @@ void DataControl::detach()
 
 void DataControl::recordsetChanged(db::Recordset::Change change)
 {
+    if (change == db::Recordset::Change::ReadFailed) {
+        // The read may have been asked for by a grid's paint: the failure is
+        // told once that event is over.
+        const db::Error error = m_recordset.readFailure();
+        QMetaObject::invokeMethod(this, [this, error] { emit readFailed(error); }, Qt::QueuedConnection);
+        return;
+    }
     if (change == db::Recordset::Change::Rows)
         emit rowsReset();
     showCurrent();
@@ -77,14 +84,14 @@ int DataControl::rowCount() const
     return m_recordset.recordCount();
 }
 
-int DataControl::availableRows(int rows) const
-{
-    return m_recordset.available(rows);
-}
-
 int DataControl::currentRow() const
 {
     return m_recordset.position();
+}
+
+bool DataControl::currentRowRead() const
+{
+    return m_recordset.currentRead();
 }
 
 void DataControl::setCurrentRow(int row)
@@ -119,6 +126,17 @@ QString DataControl::currentValue(const QString &field) const
 QStringList DataControl::fieldNames() const
 {
     return m_recordset.fieldNames();
+}
+
+int DataControl::findRow(int field, const QString &prefix, int from) const
+{
+    return m_recordset.findRow(field, prefix, from);
+}
+
+void DataControl::retryReads()
+{
+    if (m_recordset.retryReads())
+        showCurrent();
 }
 
 void DataControl::bind(TextBox *box, const QString &field)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTableView>
@@ -39,11 +40,11 @@ public:
     // The open database behind refresh() (its table definitions, for instance).
     const db::Database &database() const { return m_database; }
 
-    // Every row of the record set (counted when first asked for).
+    // Every row of the record set.
     int rowCount() const;
-    // How many of the first `rows` rows there are, reading no further.
-    int availableRows(int rows) const;
     int currentRow() const; // -1 when there is no current row
+    // Whether the current row could be read from the file (see readFailed).
+    bool currentRowRead() const;
     void setCurrentRow(int row);
     void moveFirst();
     // Deletes the current row from its table, only while it still holds what
@@ -54,6 +55,13 @@ public:
     QString value(int row, const QString &field) const;
     QString currentValue(const QString &field) const;
     QStringList fieldNames() const;
+    // The first row from `from` on, wrapping to the first, whose field (by
+    // its position) starts with the prefix without regard to case; -1 if none.
+    int findRow(int field, const QString &prefix, int from) const;
+    // Lets the record set read from the file again after a failed read, at
+    // each new action of the user; the bound boxes then show the current row
+    // if it could not be read before.
+    void retryReads();
 
     // The box shows the field of the current row from now on.
     void bind(TextBox *box, const QString &field);
@@ -64,6 +72,10 @@ signals:
     // The rows changed (new record set, a row added or deleted).
     void rowsReset();
     void currentRowChanged(int row);
+    // Rows could not be read from the file (locked by another program,
+    // damaged...): told once until retryReads(), and only after the event in
+    // which the read failed, so that a window may show a message box then.
+    void readFailed(const db::Error &error);
 
 private:
     void attach(const db::Recordset &recordset);
@@ -88,9 +100,11 @@ struct GridColumn {
 // A read-only grid over a data control: one column per listed field (every
 // field of the record set when the list is empty, rebuilt with each new record
 // set), headed by the names as given; the selected row is the data control's
-// current row, and the other way round. The grid holds a screenful of rows
-// at first and grows as it is scrolled, so that a table of any size shows at
-// once and is never read whole.
+// current row, and the other way round. The grid spans every row from the
+// start but reads only the rows it shows, so that a table of any size shows
+// at once, is never read whole, and every row is within reach of the scroll
+// bar and the keys. Typing the start of a text selects the next row, in the
+// whole table, whose cell in the current column starts with it.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -101,6 +115,8 @@ public:
     void setColumns(const QVector<GridColumn> &columns);
     DataControl *dataControl() const { return m_data; }
 
+    void keyboardSearch(const QString &search) override;
+
 private:
     void showDataRow(int row);
     void viewRowChanged(const QModelIndex &current);
@@ -108,7 +124,10 @@ private:
     DataControl *m_data;
     class Model;
     Model *m_model;
+    class ActionWatch;
     bool m_syncing = false;
+    QString m_typed;
+    QElapsedTimer m_typedTime;
 };
 
 } // namespace orv

@@ -1,25 +1,23 @@
 #include "platform/DataControl.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 
 namespace orv {
 
-// The data control's rows as a table, fetched as the grid shows them: a
-// screenful at first, the next one each time the grid scrolls to its last
-// row (Qt asks through canFetchMore and fetchMore). Cells are read from the
-// record set's pages on demand.
+// The data control's rows as a table: every row from the start, so that the
+// scroll bar spans them all; a cell is read from the record set's pages when
+// the grid shows it, and only the pages shown are read.
 class DataGrid::Model : public QAbstractTableModel {
 public:
-    static constexpr int Batch = 32;
-
     Model(QObject *parent, DataControl *data)
         : QAbstractTableModel(parent), m_data(data)
     {
         connect(data, &DataControl::rowsReset, this, [this] {
             beginResetModel();
             matchFields();
-            m_rows = m_data->availableRows(Batch);
+            m_rows = m_data->rowCount();
             endResetModel();
         });
     }
@@ -29,31 +27,16 @@ public:
         beginResetModel();
         m_given = columns;
         matchFields();
-        m_rows = m_data->availableRows(qMax(m_rows, Batch));
+        m_rows = m_data->rowCount();
         endResetModel();
     }
 
-    // Grows the rows to include `row`, when the record set has it.
-    void showUpTo(int row)
-    {
-        if (row >= m_rows)
-            grow(row + 1);
-    }
+    // The position in the record set of the field a column shows, or -1.
+    int field(int column) const { return m_fields.value(column, -1); }
 
     int rowCount(const QModelIndex &parent) const override
     {
         return parent.isValid() ? 0 : m_rows;
-    }
-
-    bool canFetchMore(const QModelIndex &parent) const override
-    {
-        return !parent.isValid() && m_data->availableRows(m_rows + 1) > m_rows;
-    }
-
-    void fetchMore(const QModelIndex &parent) override
-    {
-        if (!parent.isValid())
-            grow(m_rows + Batch);
     }
 
     int columnCount(const QModelIndex &parent) const override
@@ -65,7 +48,7 @@ public:
     {
         if (role != Qt::DisplayRole || !index.isValid())
             return QVariant();
-        return m_data->recordset().valueAt(index.row(), m_fields.value(index.column(), -1));
+        return m_data->recordset().valueAt(index.row(), field(index.column()));
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -93,21 +76,53 @@ private:
             m_fields.append(m_data->recordset().fieldIndex(column.field));
     }
 
-    void grow(int rows)
-    {
-        const int available = m_data->availableRows(rows);
-        if (available <= m_rows)
-            return;
-        beginInsertRows(QModelIndex(), m_rows, available - 1);
-        m_rows = available;
-        endInsertRows();
-    }
-
     DataControl *m_data;
     int m_rows = 0;
     QVector<GridColumn> m_given;
     QVector<GridColumn> m_columns;
     QVector<int> m_fields;
+};
+
+// After a read failed, the record set reads nothing more until the user acts
+// anew in the grid's window (a key, a click, the wheel) or the grid is shown
+// again: a locked file then costs one wait per action, however many rows the
+// action shows. A message box about the failure is a window of its own, so
+// answering it does not count.
+class DataGrid::ActionWatch : public QObject {
+public:
+    explicit ActionWatch(DataGrid *grid)
+        : QObject(grid), m_grid(grid)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            if (watched->isWidgetType()) {
+                auto *widget = static_cast<QWidget *>(watched);
+                QWidget *window = m_grid->window();
+                if (widget == window || window->isAncestorOf(widget))
+                    m_grid->dataControl()->retryReads();
+            }
+            break;
+        case QEvent::Show:
+            if (watched == m_grid)
+                m_grid->dataControl()->retryReads();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    DataGrid *m_grid;
 };
 
 namespace {
@@ -139,6 +154,7 @@ DataGrid::DataGrid(QWidget *parent, const QString &name, DataControl *data, cons
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setWordWrap(false);
+    new ActionWatch(this);
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { viewRowChanged(current); });
@@ -157,6 +173,41 @@ void DataGrid::setColumns(const QVector<GridColumn> &columns)
     showDataRow(m_data->currentRow());
 }
 
+// As an item view's own keyboard search, but over every row of the table
+// rather than over the rows a model holds: keys typed within the keyboard
+// input interval extend the text sought; after a pause the search starts
+// again from the row after the current one; the same key typed again and
+// again steps through the rows that start with it. Texts compare without
+// regard to case, accents counting.
+void DataGrid::keyboardSearch(const QString &search)
+{
+    const int rows = m_model->rowCount(QModelIndex());
+    if (rows == 0 || m_model->columnCount(QModelIndex()) == 0)
+        return;
+    const QModelIndex current = currentIndex();
+    const bool timed = m_typedTime.isValid();
+    const qint64 pause = timed ? m_typedTime.restart() : 0;
+    if (!timed)
+        m_typedTime.start();
+    bool skipRow = false;
+    if (search.isEmpty() || !timed || pause > QApplication::keyboardInputInterval()) {
+        m_typed = search;
+        skipRow = current.isValid();
+    } else {
+        m_typed += search;
+    }
+    const bool sameKey = m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size();
+    if (sameKey)
+        skipRow = true;
+    const int column = current.isValid() ? current.column() : 0;
+    int from = current.isValid() ? current.row() : 0;
+    if (skipRow)
+        from = from < rows - 1 ? from + 1 : 0;
+    const int row = m_data->findRow(m_model->field(column), sameKey ? QString(m_typed.at(0)) : m_typed, from);
+    if (row >= 0)
+        setCurrentIndex(m_model->index(row, column));
+}
+
 void DataGrid::viewRowChanged(const QModelIndex &current)
 {
     if (m_syncing || !current.isValid())
@@ -167,11 +218,10 @@ void DataGrid::viewRowChanged(const QModelIndex &current)
 void DataGrid::showDataRow(int row)
 {
     m_syncing = true;
-    if (row < 0 || m_model->columnCount(QModelIndex()) == 0) {
+    if (row < 0 || row >= m_model->rowCount(QModelIndex()) || m_model->columnCount(QModelIndex()) == 0) {
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     } else {
-        m_model->showUpTo(row);
         const int column = qMax(0, currentIndex().column());
         const QModelIndex index = m_model->index(row, qMin(column, m_model->columnCount(QModelIndex()) - 1));
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

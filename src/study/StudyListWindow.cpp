@@ -77,11 +77,22 @@ StudyListWindow::StudyListWindow(const Design &design)
     connect(m_ok, &QPushButton::clicked, this, &StudyListWindow::okClicked);
     connect(m_cancel, &QPushButton::clicked, this, &StudyListWindow::hideForm);
     connect(m_delete, &QPushButton::clicked, this, &StudyListWindow::deleteClicked);
+    connect(m_data, &DataControl::readFailed, this, [](const db::Error &error) {
+        msgBox(QStringLiteral("Des études de la liste ne peuvent pas être lues pour le moment. %1 Elles "
+                              "s'afficheront dès que le fichier pourra être lu.")
+                   .arg(error.message),
+               MsgWarning, QStringLiteral("ERREUR"));
+    });
 }
 
 void StudyListWindow::loadStep()
 {
     centre();
+    openList();
+}
+
+void StudyListWindow::openList()
+{
     db::Error error;
     if (!m_data->refresh(&error)) {
         // The list stays usable and empty; the study window goes on without it.
@@ -110,6 +121,9 @@ void StudyListWindow::keyPressEvent(QKeyEvent *event)
 
 void StudyListWindow::okClicked()
 {
+    // A study the file would not give (the user was told why) is not copied as empty boxes.
+    if (m_data->currentRow() >= 0 && !m_data->currentRowRead())
+        return;
     // On an empty list there is no study to copy: the list only hides.
     if (m_data->currentRow() >= 0) {
         // Every box is found before any is written: a study is copied whole or not at all.
@@ -165,7 +179,16 @@ void StudyListWindow::deleteClicked()
     QString failure = QStringLiteral("L'étude n'a pas pu être supprimée de la base « %1 ».").arg(m_design.database);
     if (db::isFileFailure(error.code))
         failure += QLatin1Char(' ') + error.message;
+    // The list still reads the file it opened, which is no longer the one
+    // under that name: it opens the file now there.
+    if (error.code == db::FileReplaced)
+        failure += QStringLiteral(" La liste doit donc être ouverte de nouveau : elle montre maintenant les études de "
+                                  "ce fichier.");
     msgBox(failure, MsgWarning, QStringLiteral("ERREUR"));
+    if (error.code == db::FileReplaced) {
+        m_data->close();
+        openList();
+    }
 }
 
 } // namespace orv

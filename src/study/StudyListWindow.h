@@ -54,6 +54,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Reads the study table; when it cannot, the list stays empty and says why.
+    void openList();
     void okClicked();
     void deleteClicked();
 

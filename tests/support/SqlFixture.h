@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Database.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
@@ -77,6 +79,16 @@ inline bool damage(const QString &path)
 
 // How long the engine waits for another program's lock before it gives up.
 constexpr qint64 LockWaitMs = 5000;
+
+// A shorter wait for another program's lock, for the databases opened while
+// this lives, so that a test can count the waits of a step.
+class ShortLockWait {
+public:
+    explicit ShortLockWait(int milliseconds) { db::setLockWait(milliseconds); }
+    ~ShortLockWait() { db::setLockWait(int(LockWaitMs)); }
+    ShortLockWait(const ShortLockWait &) = delete;
+    ShortLockWait &operator=(const ShortLockWait &) = delete;
+};
 
 // How long a step of the program took, in milliseconds.
 template <class Step>

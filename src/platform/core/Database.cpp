@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 
 namespace orv::db {
 
@@ -55,13 +56,17 @@ bool failFromSql(Error *error, const QSqlError &sqlError, const QString &fileNam
 {
     const QString text = sqlError.databaseText().isEmpty() ? sqlError.text() : sqlError.databaseText();
     int code = OtherError;
-    switch (sqlError.nativeErrorCode().toInt()) {
+    // Qt turns SQLite's extended result codes on: the low byte is the primary code.
+    const int engineCode = sqlError.nativeErrorCode().toInt();
+    switch (engineCode & 0xff) {
     case 5:  // SQLITE_BUSY
     case 6:  // SQLITE_LOCKED
         code = FileInUse;
         break;
     case 8:  // SQLITE_READONLY
-        code = ReadOnly;
+        // SQLITE_READONLY_DBMOVED: another file now stands under the name
+        // this connection opened; SQLite refuses to write the one it holds.
+        code = engineCode == 1032 ? FileReplaced : ReadOnly;
         break;
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
@@ -195,6 +200,8 @@ QString fileFailureText(int code, const QString &fileName, const QString &engine
         {FileInUse, "Le fichier « %1 » est utilisé par un autre programme, qui le tient verrouillé : "
                     "fermez ce programme, puis recommencez"},
         {ReadOnly, "Le fichier « %1 » est en lecture seule : rien ne peut y être enregistré"},
+        {FileReplaced, "Le fichier « %1 » a été remplacé par un autre depuis qu'il a été ouvert : rien ne peut y "
+                       "être enregistré avant qu'il soit ouvert de nouveau"},
         {NotADatabase, "Le fichier « %1 » est endommagé ou n'est pas une base de données"},
         {AccessDenied, "Le fichier « %1 » ne peut pas être ouvert : l'accès en est refusé"},
         {DiskFull, "Le disque où se trouve le fichier « %1 » est plein"},
@@ -227,6 +234,15 @@ bool sameKey(const QVariant &cell, const QVariant &key)
 }
 
 // ---------------------------------------------------------------- Database
+
+namespace {
+int lockWait = 5000;
+} // namespace
+
+void setLockWait(int milliseconds)
+{
+    lockWait = milliseconds;
+}
 
 struct Database::Impl {
     std::shared_ptr<Connection> connection;
@@ -280,7 +296,7 @@ Database Database::open(const QString &fileName, Error *error, OpenMode mode)
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
     // mode=rw: SQLite refuses to create the file should it vanish after the check above.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(lockWait));
     db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
                        + (mode == OpenMode::ReadOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
     bool ok = db.open();
@@ -426,6 +442,54 @@ namespace {
 // again when they are shown again.
 constexpr int PageRows = 32;
 constexpr int KeptPages = 64;
+constexpr qint64 LowestRowid = std::numeric_limits<qint64>::min();
+constexpr qint64 HighestRowid = std::numeric_limits<qint64>::max();
+
+// The characters that equal others without regard to case, by their case
+// folding, each with all of them ("k": "kK" and the Kelvin sign), as QString
+// compares them: character by character, each case-folded.
+const QHash<char16_t, QString> &sameWithoutCase()
+{
+    static const QHash<char16_t, QString> groups = [] {
+        QHash<char16_t, QString> byFold;
+        for (char32_t u = 1; u <= 0xFFFF; ++u) {
+            const QChar c{char16_t(u)};
+            const QChar folded = c.toCaseFolded();
+            if (c.isSurrogate() || folded == c)
+                continue;
+            QString &group = byFold[folded.unicode()];
+            if (group.isEmpty())
+                group += folded;
+            group += c;
+        }
+        return byFold;
+    }();
+    return groups;
+}
+
+// A GLOB pattern that every text starting with the prefix without regard to
+// case matches: each letter stands as the set of its case forms (SQLite's
+// LIKE ignores the case of ASCII letters only), a character beyond the
+// first plane as any character. A text that matches is checked afterwards.
+QString startsWithPattern(const QString &prefix)
+{
+    QString pattern;
+    for (int i = 0; i < prefix.size(); ++i) {
+        const QChar c = prefix.at(i);
+        if (c.isLowSurrogate() && i > 0 && prefix.at(i - 1).isHighSurrogate())
+            continue;
+        const QString forms = c.isSurrogate() ? QString() : sameWithoutCase().value(c.toCaseFolded().unicode());
+        if (c.isSurrogate())
+            pattern += QLatin1Char('?');
+        else if (forms.size() > 1)
+            pattern += QLatin1Char('[') + forms + QLatin1Char(']');
+        else if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            pattern += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            pattern += c;
+    }
+    return pattern + QLatin1Char('*');
+}
 } // namespace
 
 struct Recordset::Impl {
@@ -434,9 +498,11 @@ struct Recordset::Impl {
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
     bool open = false;
-    // The number of rows once known: from a page that came back short, or
-    // counted when asked for; -1 until then and after each change made here.
+    // How many rows, and the last row id among them, counted when opened
+    // and after each change made here; end is -1 until then. Rows stored
+    // since by another program come after lastRowid and stay out.
     int end = -1;
+    qint64 lastRowid = HighestRowid;
     int pos = -1;
     bool onDeleted = false; // the current row was deleted; pos holds the row after it
 
@@ -446,10 +512,22 @@ struct Recordset::Impl {
         quint64 used = 0;
     };
     QHash<int, Page> pages;
-    // The last row id of each page read: a later page is read on from there,
-    // so that reading near the end of a large table does not step through it all.
-    QMap<int, qint64> pageEnds;
+    // The first and last row ids of each page read, kept once the page is
+    // dropped: a page is read on from the nearest of them, or from the first
+    // or the last row, so that a read never steps through more rows than lie
+    // between (the end of a large table is read at once).
+    QMap<int, QPair<qint64, qint64>> bounds;
     quint64 uses = 0;
+
+    // The current row as it was read when it became current.
+    struct Current {
+        bool read = false;
+        qint64 rowid = 0;
+        QVector<QVariant> cells;
+    } current;
+
+    // The failure of the last read, until retryReads().
+    Error readError;
 
     QVector<int> indexFields;
     bool noMatch = false;
@@ -462,6 +540,7 @@ struct Recordset::Impl {
     int nextObserver = 1;
 
     bool readable() const { return open && connection && connection->open; }
+    bool canRead() const { return readable() && !readError; }
 
     bool writable(Error *error) const
     {
@@ -470,13 +549,20 @@ struct Recordset::Impl {
         return true;
     }
 
-    bool hasCurrent() { return !onDeleted && exists(pos); }
-
     void notify(Change change)
     {
         const auto current = observers; // an observer may remove itself
         for (const auto &entry : current)
             entry.second(change);
+    }
+
+    // Keeps why a read failed, so that no other read is tried until
+    // retryReads(), and tells the observers once.
+    bool readFailed(const QSqlQuery &query)
+    {
+        failFromSql(&readError, query.lastError(), connection->fileName);
+        notify(Change::ReadFailed);
+        return false;
     }
 
     void setFields(const QSqlRecord &record, int first)
@@ -489,79 +575,138 @@ struct Recordset::Impl {
         }
     }
 
-    // The number of rows, counted only when the pages read so far do not tell.
+    QSqlQuery prepared(const QString &sql) const
+    {
+        QSqlQuery query(connection->handle());
+        query.setForwardOnly(true);
+        query.prepare(sql);
+        return query;
+    }
+
+    // Counts the rows and finds the last row id.
+    bool count()
+    {
+        if (!canRead())
+            return false;
+        // Apart, each is quick: SQLite counts through the smallest index, and
+        // finds the largest row id at the end of the table.
+        QSqlQuery query = prepared(QStringLiteral("SELECT (SELECT count(*) FROM %1), (SELECT max(_rowid_) FROM %1)")
+                                       .arg(quotedName(table)));
+        if (!query.exec() || !query.next())
+            return readFailed(query);
+        end = query.value(0).toInt();
+        lastRowid = query.value(1).isNull() ? LowestRowid : query.value(1).toLongLong();
+        return true;
+    }
+
+    // The number of rows; when they cannot be counted, the rows read so far.
     int rows()
     {
-        if (end < 0 && readable()) {
-            QSqlQuery query(connection->handle());
-            query.setForwardOnly(true);
-            if (query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(quotedName(table))) && query.next())
-                end = query.value(0).toInt();
-        }
+        if (end < 0)
+            count();
         if (end >= 0)
             return end;
-        int read = 0; // closed before the end was known: the rows read are all there is
+        int read = 0;
         for (auto it = pages.cbegin(); it != pages.cend(); ++it)
             read = qMax(read, it.key() * PageRows + int(it->rowids.size()));
         return read;
     }
 
-    // After a change made here: the rows are read again as they are asked for.
+    // After a change made here: the rows are counted and read again as they are asked for.
     void reread()
     {
         pages.clear();
-        pageEnds.clear();
+        bounds.clear();
         end = -1;
+        lastRowid = HighestRowid;
+        readError = Error{};
+    }
+
+    // Reads page k from the nearest place known: the page's own first and
+    // last row ids when it was read before; else forwards from the page read
+    // last before it (or the first row), or backwards from the page read
+    // first after it (or the last row), whichever skips fewer rows.
+    bool readPage(int k, Page *read)
+    {
+        const int first = k * PageRows;
+        const int take = end >= 0 ? qMin(PageRows, end - first) : PageRows;
+        if (take <= 0)
+            return true;
+        qint64 low = LowestRowid;
+        qint64 high = lastRowid;
+        int skip = first;
+        bool back = false;
+        const auto same = bounds.constFind(k);
+        if (same != bounds.cend()) {
+            low = same->first;
+            high = same->second;
+            skip = 0;
+        } else {
+            const auto after = bounds.upperBound(k);
+            if (after != bounds.cbegin()) {
+                const auto before = std::prev(after);
+                low = before->second + 1;
+                skip = (k - before.key() - 1) * PageRows;
+            }
+            int behind = -1;
+            if (after != bounds.cend()) {
+                high = after->first - 1;
+                behind = (after.key() - k - 1) * PageRows;
+            } else if (end >= 0) {
+                behind = end - (first + take);
+            }
+            if (behind >= 0 && behind < skip) {
+                back = true;
+                skip = behind;
+            }
+        }
+        QSqlQuery query = prepared(QStringLiteral("SELECT _rowid_, * FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
+                                                  "ORDER BY _rowid_ %2 LIMIT ? OFFSET ?")
+                                       .arg(quotedName(table), back ? QStringLiteral("DESC") : QString()));
+        query.addBindValue(low);
+        query.addBindValue(high);
+        query.addBindValue(take);
+        query.addBindValue(skip);
+        const int n = fields.size();
+        read->cells.reserve(take * n);
+        if (query.exec()) {
+            while (query.next()) {
+                read->rowids.append(query.value(0).toLongLong());
+                for (int i = 1; i <= n; ++i)
+                    read->cells.append(query.value(i));
+            }
+        }
+        // A page cut short by a failure would pass for rows that are gone.
+        if (failed(query))
+            return readFailed(query);
+        if (back) {
+            // The rows came last first; each row's cells, once all are turned round, too.
+            std::reverse(read->rowids.begin(), read->rowids.end());
+            std::reverse(read->cells.begin(), read->cells.end());
+            for (auto row = read->cells.begin(); row != read->cells.end(); row += n)
+                std::reverse(row, row + n);
+        }
+        if (!read->rowids.isEmpty())
+            bounds.insert(k, {read->rowids.first(), read->rowids.last()});
+        return true;
     }
 
     // Page k of the rows, read when first asked for; null when it cannot be
     // read (the record set or its database closed since, or the file failing,
-    // which the error then tells). No statement stays open between reads, so
+    // which readError then tells). No statement stays open between reads, so
     // the file is never held locked against another program's save.
-    const Page *page(int k, Error *error = nullptr)
+    const Page *page(int k)
     {
         auto found = pages.find(k);
         if (found != pages.end()) {
             found->used = ++uses;
             return &*found;
         }
-        if (!readable())
+        if (!canRead())
             return nullptr;
-        QSqlQuery query(connection->handle());
-        query.setForwardOnly(true);
-        auto before = pageEnds.lowerBound(k);
-        if (before == pageEnds.begin()) {
-            query.prepare(QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_ LIMIT ? OFFSET ?")
-                              .arg(quotedName(table)));
-            query.addBindValue(PageRows);
-            query.addBindValue(k * PageRows);
-        } else {
-            --before;
-            query.prepare(QStringLiteral("SELECT _rowid_, * FROM %1 WHERE _rowid_ > ? ORDER BY _rowid_ LIMIT ? OFFSET ?")
-                              .arg(quotedName(table)));
-            query.addBindValue(before.value());
-            query.addBindValue(PageRows);
-            query.addBindValue((k - before.key() - 1) * PageRows);
-        }
         Page read;
-        const int n = fields.size();
-        read.cells.reserve(PageRows * n);
-        if (query.exec()) {
-            while (query.next()) {
-                read.rowids.append(query.value(0).toLongLong());
-                for (int i = 1; i <= n; ++i)
-                    read.cells.append(query.value(i));
-            }
-        }
-        // A page cut short by a failure would pass for the end of the table.
-        if (failed(query)) {
-            failFromSql(error, query.lastError(), connection->fileName);
+        if (!readPage(k, &read))
             return nullptr;
-        }
-        if (!read.rowids.isEmpty())
-            pageEnds.insert(k, read.rowids.last());
-        if (read.rowids.size() < PageRows && (!read.rowids.isEmpty() || k == 0 || pageEnds.contains(k - 1)))
-            end = k * PageRows + int(read.rowids.size());
         if (pages.size() >= KeptPages) {
             auto oldest = pages.begin();
             for (auto it = pages.begin(); it != pages.end(); ++it)
@@ -577,7 +722,7 @@ struct Recordset::Impl {
     // cannot be read.
     bool row(int index, qint64 *rowid, const QVariant **cells)
     {
-        if (index < 0 || (end >= 0 && index >= end))
+        if (index < 0 || index >= rows())
             return false;
         const Page *p = page(index / PageRows);
         const int i = index % PageRows;
@@ -592,17 +737,120 @@ struct Recordset::Impl {
 
     bool exists(int index) { return row(index, nullptr, nullptr); }
 
-    // How many of the first n rows there are, reading no more than the page
-    // of the last of them (rows come in order: when row n-1 is there, all
-    // the rows before it are).
-    int available(int n)
+    bool hasCurrent() { return !onDeleted && pos >= 0 && pos < rows(); }
+
+    // Takes the current row as it now stands in the table.
+    void capture()
     {
-        if (n <= 0)
-            return 0;
-        if (end < 0 && exists(n - 1))
-            return n;
-        // Reading the page of row n-1 may have found the end; else it is counted.
-        return qMin(n, rows());
+        current = Current{};
+        qint64 rowid = 0;
+        const QVariant *cells = nullptr;
+        if (onDeleted || !row(pos, &rowid, &cells))
+            return;
+        current.read = true;
+        current.rowid = rowid;
+        current.cells = QVector<QVariant>(cells, cells + fields.size());
+    }
+
+    // The current row as taken when it became current (or now, when it could not be read then).
+    const Current *currentRow()
+    {
+        if (!hasCurrent())
+            return nullptr;
+        if (!current.read)
+            capture();
+        return current.read ? &current : nullptr;
+    }
+
+    void moveTo(int position)
+    {
+        onDeleted = false;
+        pos = position < 0 ? -1 : qMin(position, rows());
+        capture();
+        notify(Change::CurrentRow);
+    }
+
+    qint64 countBetween(qint64 low, qint64 high, bool *ok)
+    {
+        QSqlQuery query =
+            prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE _rowid_ BETWEEN ? AND ?").arg(quotedName(table)));
+        query.addBindValue(low);
+        query.addBindValue(high);
+        *ok = query.exec() && query.next();
+        if (!*ok)
+            readFailed(query);
+        return query.value(0).toLongLong();
+    }
+
+    // The position of the row whose row id is given, counted from the
+    // nearest row whose position is known: the first row of a page read, or
+    // the end.
+    int positionOf(qint64 rowid)
+    {
+        int belowPos = 0;
+        qint64 below = LowestRowid;
+        int abovePos = -1;
+        qint64 above = HighestRowid;
+        for (auto it = bounds.cbegin(); it != bounds.cend(); ++it) {
+            if (it->first <= rowid && it->first >= below) {
+                below = it->first;
+                belowPos = it.key() * PageRows;
+            } else if (it->first > rowid && it->first < above) {
+                above = it->first;
+                abovePos = it.key() * PageRows;
+            }
+        }
+        if (abovePos < 0 && end >= 0 && lastRowid < HighestRowid) {
+            above = lastRowid + 1;
+            abovePos = end;
+        }
+        bool ok = false;
+        // Distances in row ids, which stand for distances in rows.
+        if (abovePos >= 0 && quint64(above) - quint64(rowid) < quint64(rowid) - quint64(below)) {
+            const qint64 between = countBetween(rowid, above - 1, &ok);
+            return ok ? abovePos - int(between) : -1;
+        }
+        const qint64 between = countBetween(below, rowid - 1, &ok);
+        return ok ? belowPos + int(between) : -1;
+    }
+
+    // The first row id from low to high whose field starts with the prefix.
+    bool firstMatch(int field, const QString &prefix, qint64 low, qint64 high, qint64 *found)
+    {
+        if (!canRead() || low > high)
+            return false;
+        QSqlQuery query = prepared(QStringLiteral("SELECT _rowid_, %2 FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
+                                                  "AND %2 GLOB ? ORDER BY _rowid_")
+                                       .arg(quotedName(table), quotedName(fields.at(field))));
+        query.addBindValue(low);
+        query.addBindValue(high);
+        query.addBindValue(startsWithPattern(prefix));
+        if (query.exec()) {
+            while (query.next()) {
+                if (query.value(1).toString().startsWith(prefix, Qt::CaseInsensitive)) {
+                    *found = query.value(0).toLongLong();
+                    return true;
+                }
+            }
+        }
+        if (failed(query))
+            readFailed(query);
+        return false;
+    }
+
+    int find(int field, const QString &prefix, int from)
+    {
+        const int total = rows();
+        if (field < 0 || field >= fields.size() || total == 0)
+            return -1;
+        qint64 start = 0;
+        if (!row(qBound(0, from, total - 1), &start, nullptr))
+            return -1;
+        qint64 found = 0;
+        if (firstMatch(field, prefix, start, lastRowid, &found)
+            || (canRead() && firstMatch(field, prefix, LowestRowid, start - 1, &found)))
+            return positionOf(found);
+        return -1;
     }
 
     bool load(Error *error)
@@ -614,14 +862,15 @@ struct Recordset::Impl {
         setFields(query.record(), 1);
         query.finish();
         open = true;
-        pos = 0;
-        // The first row is current: it is read now, and stays readable
-        // should the database close. A table whose pages cannot be read is
+        // The rows are counted, so that a grid spans them all from the
+        // start, and the first row is read and current: it stays readable
+        // should the database close. A table whose rows cannot be read is
         // told now, not shown as a table without rows.
-        if (!page(0, error)) {
+        if (!count() || !page(0)) {
             open = false;
-            return false;
+            return fail(error, readError.code, readError.message);
         }
+        moveTo(0);
         return true;
     }
 
@@ -697,7 +946,6 @@ int Recordset::fieldIndex(const QString &field) const
 
 bool Recordset::hasField(const QString &field) const { return fieldIndex(field) >= 0; }
 int Recordset::recordCount() const { return d ? d->rows() : 0; }
-int Recordset::available(int rows) const { return d ? d->available(rows) : 0; }
 int Recordset::position() const { return d && d->hasCurrent() ? d->pos : -1; }
 bool Recordset::eof() const { return !d || !d->exists(qMax(d->pos, 0)); }
 bool Recordset::bof() const { return !d || !d->exists(0) || d->pos < 0; }
@@ -709,24 +957,27 @@ void Recordset::moveNext()
     if (!d)
         return;
     if (d->onDeleted)
-        d->onDeleted = false;
-    else if (d->pos < 0 || d->exists(d->pos))
-        ++d->pos;
-    d->notify(Change::CurrentRow);
+        d->moveTo(d->pos);
+    else
+        d->moveTo(d->pos < 0 || d->exists(d->pos) ? d->pos + 1 : d->pos);
 }
 
 void Recordset::moveTo(int position)
 {
-    if (!d)
-        return;
-    d->onDeleted = false;
-    d->pos = position < 0 ? -1 : d->exists(position) ? position : qMin(position, d->rows());
-    d->notify(Change::CurrentRow);
+    if (d)
+        d->moveTo(position);
 }
 
 QString Recordset::value(const QString &field) const
 {
-    return d && d->hasCurrent() ? valueAt(d->pos, field) : QString();
+    const int index = fieldIndex(field);
+    const Impl::Current *current = d ? d->currentRow() : nullptr;
+    return current && index >= 0 ? current->cells.at(index).toString() : QString();
+}
+
+bool Recordset::currentRead() const
+{
+    return d && d->currentRow();
 }
 
 QString Recordset::valueAt(int row, const QString &field) const
@@ -768,18 +1019,16 @@ bool Recordset::seek(const QString &comparison, const QVariant &key)
     // The key is compared here rather than in SQL: text compares without
     // regard to case beyond ASCII, and a number with digits as well.
     d->noMatch = true;
-    if (!d->readable())
+    if (!d->canRead() || d->rows() == 0)
         return false;
-    QSqlQuery query(d->connection->handle());
-    query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY _rowid_")
-                   .arg(quotedName(d->fields.at(d->indexFields.first())), quotedName(d->table)));
+    QSqlQuery query = d->prepared(QStringLiteral("SELECT %2 FROM %1 WHERE _rowid_ <= ? ORDER BY _rowid_")
+                                      .arg(quotedName(d->table), quotedName(d->fields.at(d->indexFields.first()))));
+    query.addBindValue(d->lastRowid);
+    query.exec();
     for (int row = 0; query.next(); ++row) {
         if (keyEquals(query.value(0), key)) {
             d->noMatch = false;
-            d->onDeleted = false;
-            d->pos = row;
-            d->notify(Change::CurrentRow);
+            d->moveTo(row);
             return true;
         }
     }
@@ -787,6 +1036,24 @@ bool Recordset::seek(const QString &comparison, const QVariant &key)
 }
 
 bool Recordset::noMatch() const { return d && d->noMatch; }
+
+int Recordset::findRow(int field, const QString &prefix, int from) const
+{
+    return d ? d->find(field, prefix, from) : -1;
+}
+
+Error Recordset::readFailure() const
+{
+    return d ? d->readError : Error{};
+}
+
+bool Recordset::retryReads()
+{
+    if (!d || !d->readError)
+        return false;
+    d->readError = Error{};
+    return true;
+}
 
 void Recordset::addNew()
 {
@@ -851,21 +1118,21 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
         return d ? false : fail(error, ObjectClosed, QStringLiteral("Aucune table n'est ouverte."));
     if (!d->hasCurrent())
         return fail(error, NoCurrentRecord, QStringLiteral("Aucune ligne n'est sélectionnée."));
-    qint64 rowid = 0;
-    const QVariant *cells = nullptr;
-    if (!d->row(d->pos, &rowid, &cells))
-        return fail(error, NoCurrentRecord, QStringLiteral("La ligne sélectionnée ne peut pas être lue."));
+    const Impl::Current *current = d->currentRow();
+    if (!current)
+        return d->readError ? fail(error, d->readError.code, d->readError.message)
+                            : fail(error, NoCurrentRecord, QStringLiteral("La ligne sélectionnée ne peut pas être lue."));
     // The row id alone is not enough: SQLite gives a freed row id to the
     // next row stored, so the row must still hold what was read from it.
     QString sql = QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quotedName(d->table));
-    QVariantList read{rowid};
+    QVariantList read{current->rowid};
     for (const QString &field : unchangedFields) {
         const int index = fieldIndex(field);
         if (index < 0)
             return fail(error, MissingField,
                         QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(field, d->table));
         sql += QStringLiteral(" AND %1 IS ?").arg(quotedName(d->fields.at(index)));
-        read << cells[index];
+        read << current->cells.at(index);
     }
     QSqlQuery query(d->connection->handle());
     query.prepare(sql);
@@ -879,6 +1146,7 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
                         .arg(d->table));
     d->reread();
     d->onDeleted = true;
+    d->current = Impl::Current{};
     d->notify(Change::Rows);
     return true;
 }

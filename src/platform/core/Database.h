@@ -19,6 +19,7 @@ enum ErrorCode {
     IsFolder = 3044,       // the name is a folder's, not a file's
     FileInUse = 3045,      // another program holds the file locked
     ReadOnly = 3027,       // the file cannot be written
+    FileReplaced = 3999,   // another file stands under the name since it was opened (no number of its own)
     NotADatabase = 3343,   // the file is damaged or is not a database
     AccessDenied = 3051,   // the file may not be opened
     DiskFull = 3026,       // no room left on the file's disk
@@ -53,6 +54,10 @@ struct Error {
 QString fileFailureText(int code, const QString &fileName, const QString &engineText = QString());
 // Whether the code tells what is wrong with the file itself.
 bool isFileFailure(int code);
+
+// How long a database opened from now on waits for another program's lock
+// before it reports the file in use (FileInUse): 5 seconds unless changed.
+void setLockWait(int milliseconds);
 
 // Attribute bits of a table definition that belongs to the engine itself.
 constexpr quint32 SystemObject = 0x80000002u;
@@ -104,9 +109,10 @@ public:
     QString resolveTable(const QString &name, Error *error = nullptr) const;
 
     // A table-type record set over a table: its rows in the table's order,
-    // the first one current. Rows are read from the file a page at a time as
-    // they are asked for, so a table of any size opens at once. A file that
-    // fails is told as it is, never as a missing table.
+    // the first one current. The rows are counted at once, but read from the
+    // file a page at a time as they are asked for, so a table of any size
+    // opens at once. A file that fails is told as it is, never as a missing
+    // table.
     Recordset openTable(const QString &name, Error *error) const;
 
     // Stores one row through one prepared INSERT, the values bound in the
@@ -143,12 +149,11 @@ public:
     int fieldIndex(const QString &field) const;
     bool hasField(const QString &field) const;
 
-    // The rows of the table, counted when first asked for (and again after a
-    // change made through the record set); the rows read are not counted.
+    // The rows of the record set: those the table held when it was opened
+    // (counted again after a change made through the record set). Rows that
+    // another program stores meanwhile join only then; rows it deletes leave
+    // the rows that follow them one place up.
     int recordCount() const;
-    // How many of the first `rows` rows there are; reads at most one page,
-    // so a grid can grow a screenful at a time without counting the table.
-    int available(int rows) const;
     int position() const; // -1 when there is no current row
     bool eof() const;
     bool bof() const;
@@ -156,8 +161,13 @@ public:
     void moveNext();
     void moveTo(int position);
 
-    // The current row's field as text ("" for a null field or no current row).
+    // The current row's field as text ("" for a null field or no current
+    // row), as the row was read when it became current: another program's
+    // changes since do not alter it.
     QString value(const QString &field) const;
+    // Whether the current row was read: false with no current row, or while
+    // the file fails to give it (it is read at the first chance).
+    bool currentRead() const;
     QString valueAt(int row, const QString &field) const;
     QString valueAt(int row, int fieldIndex) const;
 
@@ -171,22 +181,38 @@ public:
     bool seek(const QString &comparison, const QVariant &key);
     bool noMatch() const;
 
+    // The first row, from `from` to the last and then from the first on, whose
+    // field starts with the prefix without regard to case, as an item view's
+    // keyboard search compares texts; -1 when none does or the file cannot
+    // be read. Reads only the rows it steps through, not the pages.
+    int findRow(int field, const QString &prefix, int from) const;
+
+    // A read that fails (a page, the count, a search) is not tried again
+    // until retryReads(): a locked file then costs one wait, not one per row
+    // asked for. Meanwhile rows not in memory read as empty, and
+    // readFailure() tells why. retryReads() returns whether a read had failed.
+    Error readFailure() const;
+    bool retryReads();
+
     // AddNew, then setValue for each field, then update() to store the row
     // (it joins the end of the record set; the current row does not change).
     void addNew();
     void setValue(const QString &field, const QVariant &value, Error *error);
     bool update(Error *error);
     void cancelUpdate();
-    // Deletes the current row from the table, only while it still holds, in
-    // each of the fields given, what was read from it; when no such row is
-    // left (another program deleted or changed it, and may have stored
-    // another row under the same row id), nothing is deleted and the error is
-    // RowChanged. There is then no current row until a move; moveNext() goes
-    // to the row that followed it.
+    // Deletes the current row from the table, by the row id it had when it
+    // became current, only while it still holds, in each of the fields
+    // given, what was read from it then; when no such row is left (another
+    // program deleted or changed it, and may have stored another row under
+    // the same row id), nothing is deleted and the error is RowChanged. There
+    // is then no current row until a move; moveNext() goes to the row that
+    // followed it.
     bool deleteCurrent(Error *error, const QStringList &unchangedFields = {});
 
-    // Told after every change of the current row or of the rows.
-    enum class Change { CurrentRow, Rows };
+    // Told after every change of the current row or of the rows, and when a
+    // read fails (once until retryReads()), which may be in the middle of a
+    // read asked for by an observer.
+    enum class Change { CurrentRow, Rows, ReadFailed };
     using Observer = std::function<void(Change)>;
     int addObserver(Observer observer);
     void removeObserver(int id);
