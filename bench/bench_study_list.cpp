@@ -17,10 +17,10 @@
 #include "study/StudyListWindow.h"
 #include "study/albam/AlbamStudyList.h"
 #include "study/albam/AlbamStudyWindow.h"
-#include "study/albam/core/AlbamStudyRecord.h"
+#include "methods/albam/AlbamStudyRecord.h"
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/ModernStudyWindow.h"
-#include "study/modern/core/ModernStudyRecord.h"
+#include "methods/modern/ModernStudyRecord.h"
 
 #include <QApplication>
 #include <QDir>

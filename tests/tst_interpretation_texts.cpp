@@ -9,8 +9,8 @@
 
 #include "interpretation/core/ChannelPairKeys.h"
 #include "interpretation/core/ChannelTexts.h"
+#include "methods/shared/StudyRules.h"
 #include "platform/core/Database.h"
-#include "study/core/StudyRules.h"
 
 #include <QFile>
 #include <QRandomGenerator>

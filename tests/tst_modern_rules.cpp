@@ -1,10 +1,10 @@
 // The computations of the modern method: part numbers, tetrakys, values,
 // letters and channel roots.
-#include "study/core/StudyRules.h"
-#include "study/modern/core/ModernChannelTable.h"
-#include "study/modern/core/ModernEntries.h"
-#include "study/modern/core/ModernNumbers.h"
-#include "study/modern/core/Tetrakys.h"
+#include "methods/modern/ModernChannelTable.h"
+#include "methods/modern/ModernEntries.h"
+#include "methods/modern/ModernNumbers.h"
+#include "methods/modern/Tetrakys.h"
+#include "methods/shared/StudyRules.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -3,9 +3,9 @@
 #include "modern_study_fixture.h"
 #include "SqlFixture.h"
 
+#include "methods/modern/ModernStudyRecord.h"
 #include "platform/core/Database.h"
 #include "study/modern/ModernStudyList.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include "platform/DataControl.h"
 

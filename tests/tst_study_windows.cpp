@@ -5,13 +5,13 @@
 #include "modern_study_fixture.h"
 
 #include "interpretation/InterpretationWindow.h"
+#include "methods/albam/AlbamStudyRecord.h"
+#include "methods/modern/ModernStudyRecord.h"
 #include "platform/Pictures.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyListWindow.h"
 #include "study/albam/AlbamStudyList.h"
-#include "study/albam/core/AlbamStudyRecord.h"
 #include "study/modern/ModernStudyList.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QImage>
 #include <QPainter>

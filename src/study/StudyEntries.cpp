@@ -2,11 +2,11 @@
 // the first-name option, the date and time boxes and their checks.
 #include "study/StudyWindow.h"
 
+#include "methods/shared/StudyRules.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/core/Numbers.h"
 #include "study/StudyWindowTexts.h"
-#include "study/core/StudyRules.h"
 
 #include <QLabel>
 #include <QPushButton>

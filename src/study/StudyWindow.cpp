@@ -1,6 +1,7 @@
 #include "study/StudyWindow.h"
 
 #include "interpretation/InterpretationWindow.h"
+#include "methods/shared/StudyRules.h"
 #include "platform/AboutBox.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -10,7 +11,6 @@
 #include "printing/StudyPrint.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyWindowTexts.h"
-#include "study/core/StudyRules.h"
 
 #include <QAction>
 #include <QMenuBar>

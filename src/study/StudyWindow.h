@@ -1,12 +1,12 @@
 #pragma once
 
+#include "methods/shared/StudyRecord.h"
+#include "methods/shared/StudyTexts.h"
 #include "platform/Designer.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/core/Database.h"
 #include "printing/core/StudySheet.h"
-#include "study/core/StudyRecord.h"
-#include "study/core/StudyTexts.h"
 
 #include <QPixmap>
 #include <QSize>

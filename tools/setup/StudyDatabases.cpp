@@ -1,9 +1,9 @@
 #include "StudyDatabases.h"
 
 #include "SetupFile.h"
+#include "methods/albam/AlbamStudyRecord.h"
+#include "methods/modern/ModernStudyRecord.h"
 #include "platform/core/SqlNames.h"
-#include "study/albam/core/AlbamStudyRecord.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "printing/core/StudySheet.h"
 
-#include "study/albam/core/AlbamRules.h"
-#include "study/core/StudyRules.h"
-#include "study/modern/core/ModernChannelTable.h"
+#include "methods/albam/AlbamRules.h"
+#include "methods/modern/ModernChannelTable.h"
+#include "methods/shared/StudyRules.h"
 
 #include <cmath>
 #include <vector>

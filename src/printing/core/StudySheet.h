@@ -1,6 +1,6 @@
 #pragma once
 
-#include "study/core/StudyTexts.h"
+#include "methods/shared/StudyTexts.h"
 
 #include <QList>
 #include <QSizeF>

@@ -2,10 +2,10 @@
 // place in twips, built from tables.
 #include "study/albam/AlbamStudyWindow.h"
 
+#include "methods/albam/AlbamRules.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "study/StudyBackdrop.h"
-#include "study/albam/core/AlbamRules.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "study/albam/AlbamStudyList.h"
 
+#include "methods/shared/StudyRules.h"
 #include "study/albam/AlbamStudyWindow.h"
-#include "study/core/StudyRules.h"
 
 #include <QHeaderView>
 

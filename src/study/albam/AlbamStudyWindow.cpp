@@ -3,12 +3,12 @@
 #include "interpretation/InterpretationWindow.h"
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
+#include "methods/albam/AlbamRules.h"
+#include "methods/albam/AlbamStudyRecord.h"
 #include "platform/AboutBox.h"
 #include "platform/Pictures.h"
 #include "study/StudyWindowTexts.h"
 #include "study/albam/AlbamStudyList.h"
-#include "study/albam/core/AlbamRules.h"
-#include "study/albam/core/AlbamStudyRecord.h"
 
 #include <QPushButton>
 #include <QScreen>

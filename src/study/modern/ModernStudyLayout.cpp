@@ -1,9 +1,9 @@
 // The controls of the modern study window, built from the design tables.
 #include "study/modern/ModernStudyWindow.h"
 
+#include "methods/modern/ModernChannelTable.h"
 #include "platform/Controls.h"
 #include "study/StudyBackdrop.h"
-#include "study/modern/core/ModernChannelTable.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "study/modern/ModernStudyList.h"
 
+#include "methods/modern/ModernStudyRecord.h"
 #include "study/StudyPictures.h"
 #include "study/modern/ModernStudyWindow.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,8 @@
 #include "study/modern/ModernStudyWindow.h"
 
 #include "interpretation/InterpretationWindow.h"
+#include "methods/modern/ModernChannelTable.h"
+#include "methods/modern/ModernStudyRecord.h"
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
 #include "platform/AboutBox.h"
@@ -9,8 +11,6 @@
 #include "study/StudyPictures.h"
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/ModernStudyTexts.h"
-#include "study/modern/core/ModernChannelTable.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "study/modern/core/ModernChannelTable.h"
+#include "methods/modern/ModernChannelTable.h"
 
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 #include <algorithm>
 

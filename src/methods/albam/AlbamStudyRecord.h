@@ -1,6 +1,6 @@
 #pragma once
 
-#include "study/core/StudyRecord.h"
+#include "methods/shared/StudyRecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "study/albam/core/AlbamStudyRecord.h"
+#include "methods/albam/AlbamStudyRecord.h"
 
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 namespace orv::albam {
 

@@ -1,6 +1,6 @@
-#include "study/modern/core/ModernStudyRecord.h"
+#include "methods/modern/ModernStudyRecord.h"
 
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 namespace orv::modern {
 

@@ -1,6 +1,6 @@
-#include "study/albam/core/AlbamRules.h"
+#include "methods/albam/AlbamRules.h"
 
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 namespace orv::albam {
 

@@ -1,4 +1,4 @@
-#include "study/core/StudyRecord.h"
+#include "methods/shared/StudyRecord.h"
 
 namespace orv::study {
 
