@@ -123,6 +123,15 @@ QString channelRoot(const QString &first, const QString &second)
     return first + QLatin1Char(' ') + second;
 }
 
+QStringList channelRoots(const ChannelTable &channels, const QStringList &letters)
+{
+    QStringList roots;
+    roots.reserve(int(channels.size()));
+    for (const Channel &c : channels)
+        roots.append(channelRoot(letters.value(c.first - 1), letters.value(c.second - 1)));
+    return roots;
+}
+
 QString studyNameLine(const QString &firstName, const QString &familyName)
 {
     return firstName + QStringLiteral("  ") + familyName;
