@@ -1,6 +1,8 @@
 // Times the print command writing each method's study sheet to a PDF file,
 // the printer dialog answered at once: the sheet built, drawn and the file written.
 
+#include "methods/albam/AlbamMethod.h"
+#include "methods/modern/ModernMethod.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Printer.h"
@@ -62,12 +64,11 @@ int main(int argc, char *argv[])
 
     const struct {
         const char *name;
-        printing::Method method;
-        int spheres;
-    } sheets[] = {{"ALBAM", printing::Method::Albam, 11}, {"modern", printing::Method::Modern, 10}};
+        const study::Method &method;
+    } sheets[] = {{"ALBAM", albam::method()}, {"modern", modern::method()}};
     bool ok = true;
     for (const auto &sheet : sheets) {
-        const study::StudyTexts texts = sampleStudy(sheet.spheres);
+        const study::StudyTexts texts = sampleStudy(sheet.method.letterCount);
         const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(sheet.name)));
         QList<double> times;
         // The first round loads the fonts; the best of the others is the figure.

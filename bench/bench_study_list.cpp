@@ -21,10 +21,10 @@
 #include "study/StudyListWindow.h"
 #include "study/albam/AlbamStudyList.h"
 #include "study/albam/AlbamStudyWindow.h"
-#include "study/albam/core/AlbamStudyRecord.h"
+#include "methods/albam/AlbamMethod.h"
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/ModernStudyWindow.h"
-#include "study/modern/core/ModernStudyRecord.h"
+#include "methods/modern/ModernMethod.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,16 +60,16 @@ struct Method {
 
 Method albamMethod()
 {
-    Method m{"albam", "ALBAM", albam::StudyDatabase, {}, 5};
-    for (const study::RecordColumn &c : albam::albamRecordColumns())
+    Method m{"albam", "ALBAM", albam::method().record.database, {}, 5};
+    for (const study::RecordColumn &c : albam::method().record.columns)
         m.columns << c.column;
     return m;
 }
 
 Method modernMethod()
 {
-    Method m{"modern", "moderne", modern::StudyDatabase, {}, 8};
-    for (const modern::RecordField &f : modern::modernStudyRecordFields())
+    Method m{"modern", "moderne", modern::method().record.database, {}, 8};
+    for (const study::RecordColumn &f : modern::method().record.columns)
         m.columns << f.column;
     return m;
 }
@@ -193,7 +193,7 @@ template <class Window, class List> int child(const Method &method)
         const QStringList values = studyRow(method, i, QStringLiteral("NOUVEAU"));
         QElapsedTimer timer;
         timer.start();
-        const db::Error error = method.keyColumns > 5 ? modern::saveModernStudy(values) : albam::saveAlbamStudy(values);
+        const db::Error error = study::saveStudy((method.keyColumns > 5 ? modern::method() : albam::method()).record, values);
         saves.push_back(timer.nsecsElapsed() / 1e6);
         if (error) {
             std::fprintf(stderr, "save refused: %s\n", qPrintable(error.message));

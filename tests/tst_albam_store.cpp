@@ -7,7 +7,7 @@
 #include "platform/DataControl.h"
 #include "platform/core/Database.h"
 #include "study/albam/AlbamStudyList.h"
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 #include <QFile>
 #include <QScrollBar>

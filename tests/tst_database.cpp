@@ -1,7 +1,7 @@
 #include "platform/core/Database.h"
 
+#include "CoreSandbox.h"
 #include "SqlFixture.h"
-#include "TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ const QStringList kStudyFiles = {QStringLiteral("mirasol.mdb"), QStringLiteral("
 // "villes.mdb" made from kPlaceFixture in a sandbox of its own, opened, with
 // one of its tables open.
 struct OpenPlaces {
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("villes.mdb"));
     const QString made = makeSqlFile(path, kPlaceFixture);
     db::Error error;
@@ -105,7 +105,7 @@ void DatabaseTest::openingRefusesWhatIsNoDatabase()
     QFETCH(QString, name);
     QFETCH(QByteArray, contents);
     QFETCH(int, code);
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     if (!contents.isEmpty()) {
         QFile file(sandbox.file(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -162,7 +162,7 @@ void DatabaseTest::fileFailuresAreToldInFrench()
     QFETCH(bool, afterOpening);
     QFETCH(int, code);
     QFETCH(QString, message);
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("villes.mdb"));
     if (fault == QLatin1String("text") || fault == QLatin1String("empty")) {
         QFile text(path);
@@ -225,7 +225,7 @@ void DatabaseTest::aFileFailingOnceOpenIsToldAsItIs()
     QFETCH(QString, fault);
     QFETCH(int, code);
     QFETCH(QString, message);
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("villes.mdb"));
     QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
     db::Error error;
@@ -270,7 +270,7 @@ void DatabaseTest::namesMatchWithoutRegardToCase()
     QFETCH(QString, table);
     QFETCH(QString, field);
     QFETCH(QString, expected);
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol.mdb")}));
     db::Error error;
     {
@@ -304,7 +304,7 @@ void DatabaseTest::foreignTableNamesAreRefused_data()
 void DatabaseTest::foreignTableNamesAreRefused()
 {
     QFETCH(QString, table);
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("villes.mdb"));
     QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
 
@@ -321,7 +321,7 @@ void DatabaseTest::foreignTableNamesAreRefused()
 
 void DatabaseTest::savingTheSameStudyTwiceIsADuplicate()
 {
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     QVERIFY(sandbox.setupDatabases(kStudyFiles));
     for (const QString &file : kStudyFiles) {
         db::Error error;
@@ -347,7 +347,7 @@ void DatabaseTest::savingTheSameStudyTwiceIsADuplicate()
 // would get past the unique key, since NULLs never collide.
 void DatabaseTest::anEmptyTextIsStoredAsTextNotNull()
 {
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("villes.mdb"));
     QCOMPARE(makeSqlFile(path, {QStringLiteral("CREATE TABLE Suisse (ville TEXT, nombre TEXT, UNIQUE (ville))")}),
              QString());
@@ -412,7 +412,7 @@ void DatabaseTest::refusedRowsAreToldApart()
 
 void DatabaseTest::seekFindsTheRowOfAKey()
 {
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     QStringList fixture = {
         QStringLiteral("CREATE TABLE rv1 (\"numéros\" INTEGER PRIMARY KEY, lettres TEXT, texte TEXT)"),
         QStringLiteral("CREATE TABLE villes (ville TEXT, nombre TEXT)"),
@@ -512,7 +512,7 @@ void DatabaseTest::deletingOnlyARowThatIsAsItWasRead()
 
 void DatabaseTest::engineTablesCarryTheSystemAttribute()
 {
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")),
                          {QStringLiteral("CREATE TABLE Utilisateur (n INTEGER PRIMARY KEY AUTOINCREMENT, ville TEXT)"),
                           QStringLiteral("CREATE TABLE France (ville TEXT)"),
@@ -533,7 +533,7 @@ void DatabaseTest::engineTablesCarryTheSystemAttribute()
 
 void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
 {
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol.mdb")}));
     db::Error error;
     db::Database held = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
@@ -576,7 +576,7 @@ void DatabaseTest::aClosedDatabaseKeepsItsRowsButWritesNothing()
 
 void DatabaseTest::setupNeverOverwritesAStudyDatabase()
 {
-    test::Sandbox sandbox;
+    test::CoreSandbox sandbox;
     // A file the user already has: another table, no study table yet.
     const QString modern = sandbox.file(QStringLiteral("mirasol3.mdb"));
     QCOMPARE(makeSqlFile(modern, {QStringLiteral("CREATE TABLE notes (texte TEXT)"),

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
+#include "methods/shared/StudyRules.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
 #include "platform/Pictures.h"
-#include "study/core/StudyRules.h"
 
 #include <QDir>
 #include <QFile>

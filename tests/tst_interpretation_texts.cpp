@@ -3,14 +3,14 @@
 // interpretation databases that the setup tool makes, measured as the
 // documents would show them.
 
-#include "TestSupport.h"
+#include "CoreSandbox.h"
 #include "SqlFixture.h"
 #include "interpretation_fixture.h"
 
 #include "interpretation/core/ChannelPairKeys.h"
 #include "interpretation/core/ChannelTexts.h"
+#include "methods/shared/StudyRules.h"
 #include "platform/core/Database.h"
-#include "study/core/StudyRules.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -209,7 +209,7 @@ private:
 
 void InterpretationTextsTest::initTestCase()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QVERIFY(sandbox.setupDatabases({"orvandel.mdb", "orvandelmat.mdb"}));
     QCOMPARE(readTexts(Tree::Life, &m_texts[0]), QString());
     QCOMPARE(readTexts(Tree::Matter, &m_texts[1]), QString());
@@ -299,7 +299,7 @@ void InterpretationTextsTest::readingFindsTheRecordOfEachRoot_data()
 void InterpretationTextsTest::readingFindsTheRecordOfEachRoot()
 {
     QFETCH(Tree, tree);
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     // Both files, so that a tree reading the other's file would show.
     QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life), QString());
     QCOMPARE(makeFullFile(sandbox.file("orvandelmat.mdb"), Tree::Matter), QString());
@@ -330,7 +330,7 @@ void InterpretationTextsTest::rootThatIsNoPairGivesEmptyTexts_data()
 void InterpretationTextsTest::rootThatIsNoPairGivesEmptyTexts()
 {
     QFETCH(QString, text);
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life), QString());
     ChannelTexts texts(Tree::Life);
     QString reason;
@@ -349,7 +349,7 @@ void InterpretationTextsTest::rootThatIsNoPairGivesEmptyTexts()
 
 void InterpretationTextsTest::keyWithoutRecordGivesEmptyTexts()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     // Table rv3 lacks key 3 ("g a"); table rv4 has keys 2 and 3 with their own texts.
     QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life,
                              [](int channel, int key, FixtureRecord *record) {
@@ -394,7 +394,7 @@ void InterpretationTextsTest::keyStoredAsNumberOrDigits()
     QFETCH(QString, declaration);
     QFETCH(QString, stored);
     QFETCH(QString, numeros);
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life, "v1",
                           {QString("CREATE TABLE \"t5\" (%1, \"lettres\" TEXT, \"texte\" TEXT)").arg(declaration),
                            QString("INSERT INTO \"t5\" SELECT %1, \"lettres\", \"texte\" FROM \"rv5\" "
@@ -415,7 +415,7 @@ void InterpretationTextsTest::keyStoredAsNumberOrDigits()
 
 void InterpretationTextsTest::freshStoreHoldsEmptyTexts()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     // No database at all: empty roots into a fresh store read nothing.
     ChannelTexts texts(Tree::Matter);
     QString reason;
@@ -428,7 +428,7 @@ void InterpretationTextsTest::freshStoreHoldsEmptyTexts()
 
 void InterpretationTextsTest::onlyChangedRootsAreRead()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     const QString file = sandbox.file("orvandelmat.mdb");
     QCOMPARE(makeFullFile(file, Tree::Matter), QString());
     ChannelTexts texts(Tree::Matter);
@@ -480,7 +480,7 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
 {
     QFETCH(QString, damage);
     QFETCH(QString, reason);
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     const QString file = sandbox.file("orvandel.mdb");
     QCOMPARE(makeFullFile(file, Tree::Life), QString());
     ChannelTexts texts(Tree::Life);
@@ -527,7 +527,7 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
 
 void InterpretationTextsTest::readOnlyOpeningRefusesWrites()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life), QString());
     db::Error error;
     db::Database database = db::Database::open("orvandel.mdb", &error, db::OpenMode::ReadOnly);
@@ -549,7 +549,7 @@ void InterpretationTextsTest::readOnlyOpeningRefusesWrites()
 
 void InterpretationTextsTest::setupMakesEveryTextOfBothTrees()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QVERIFY(sandbox.setupDatabases({"orvandel.mdb", "orvandelmat.mdb"}));
     for (Tree tree : {Tree::Life, Tree::Matter}) {
         const QString file = QString::fromUtf8(channelBinding(tree, 1).database);
@@ -766,7 +766,7 @@ void InterpretationTextsTest::textsHaveNoTemplateFault()
 
 void InterpretationTextsTest::setupLeavesAnExistingFileAsItIs()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     const QString file = sandbox.file("orvandelmat.mdb");
     QCOMPARE(makeChannelFile(file, Tree::Matter, [](int, int key, FixtureRecord *record) {
                  *record = {QStringLiteral("mes lettres"), QStringLiteral("mon texte %1").arg(key)};

@@ -1,10 +1,10 @@
 // The computations of the modern method: part numbers, tetrakys, values,
 // letters and channel roots.
-#include "study/core/StudyRules.h"
-#include "study/modern/core/ModernChannelTable.h"
-#include "study/modern/core/ModernEntries.h"
-#include "study/modern/core/ModernNumbers.h"
-#include "study/modern/core/Tetrakys.h"
+#include "methods/modern/ModernChannelTable.h"
+#include "methods/modern/ModernEntries.h"
+#include "methods/modern/ModernNumbers.h"
+#include "methods/modern/Tetrakys.h"
+#include "methods/shared/StudyRules.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -268,8 +268,8 @@ private slots:
     {
         // The full chain: cells, values and letters of both trees, then the
         // 22 roots of each tree, the letter of the channel's first sphere first.
-        const QStringList lifeRoots = modern::modernChannelRoots(tree(4666, true).letters);
-        const QStringList matterRoots = modern::modernChannelRoots(tree(4666, false).letters);
+        const QStringList lifeRoots = study::channelRoots(modern::ModernChannelTable, tree(4666, true).letters);
+        const QStringList matterRoots = study::channelRoots(modern::ModernChannelTable, tree(4666, false).letters);
         const QStringList expectedLife = {"b a", "i b", "i a", "x b", "l x", "l i", "d l", "d a",
                                           "d b", "d i", "d x", "c d", "c x", "r c", "r l", "r d",
                                           "i r", "i d", "i c", "b i", "b c", "b r"};
@@ -286,7 +286,7 @@ private slots:
         letters[0] = QStringLiteral("e");
         letters[1] = QStringLiteral("b");
         letters[2] = QStringLiteral("a");
-        const QStringList roots = modern::modernChannelRoots(letters);
+        const QStringList roots = study::channelRoots(modern::ModernChannelTable, letters);
         QCOMPARE(roots.mid(0, 3), split("a_e b_a b_e").replaceInStrings(QStringLiteral("_"), QStringLiteral(" ")));
         QCOMPARE(roots[3], QStringLiteral(" a")); // channel 4 joins hessed (empty) and hockmah
         QCOMPARE(roots[21], QStringLiteral(" "));

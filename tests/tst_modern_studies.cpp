@@ -3,9 +3,9 @@
 #include "modern_study_fixture.h"
 #include "SqlFixture.h"
 
+#include "methods/modern/ModernMethod.h"
 #include "platform/core/Database.h"
 #include "study/modern/ModernStudyList.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include "platform/DataControl.h"
 
@@ -46,7 +46,7 @@ QList<QStringList> storedRows()
     db::Recordset table = database.openTable(QStringLiteral("études"), &error);
     for (int r = 0; !error && r < table.recordCount(); ++r) {
         QStringList row;
-        for (const modern::RecordField &f : modern::modernStudyRecordFields())
+        for (const study::RecordColumn &f : modern::method().record.columns)
             row << table.valueAt(r, f.column);
         rows << row;
     }
@@ -89,7 +89,7 @@ QStringList gridNames()
 QStringList windowRecord(ModernStudyWindow *w)
 {
     QStringList row;
-    for (const modern::RecordField &f : modern::modernStudyRecordFields())
+    for (const study::RecordColumn &f : modern::method().record.columns)
         row << w->text(f.box);
     return row;
 }

@@ -2,8 +2,8 @@
 // constraints, numbers from longitudes, and a file the user has written to
 // left alone; the full gazetteer as well as the test fixture.
 
+#include "CoreSandbox.h"
 #include "PlaceDatabases.h"
-#include "TestSupport.h"
 
 #include "places/core/PlaceStore.h"
 #include "platform/core/Database.h"
@@ -60,7 +60,7 @@ private slots:
 
 void PlaceDatabasesTest::fixtureTablesAndPlaces()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QString error;
     QVERIFY2(createVillesDatabase(sandbox.file("villes.mdb"), dataFolder(), true, &error), qPrintable(error));
     QVERIFY2(createUsaDatabase(sandbox.file("usa.mdb"), dataFolder(), true, &error), qPrintable(error));
@@ -104,7 +104,7 @@ void PlaceDatabasesTest::fieldsRefuseDuplicatesAndEmptyTexts()
     QFETCH(QString, name);
     QFETCH(QString, number);
     QFETCH(int, code);
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QString error;
     QVERIFY(createVillesDatabase(sandbox.file("villes.mdb"), dataFolder(), true, &error));
     const db::Error result = places::addPlace(QStringLiteral("villes.mdb"), table, name, number);
@@ -114,7 +114,7 @@ void PlaceDatabasesTest::fieldsRefuseDuplicatesAndEmptyTexts()
 
 void PlaceDatabasesTest::existingFileIsLeftAsItIs()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QString error;
     QVERIFY(createVillesDatabase(sandbox.file("villes.mdb"), dataFolder(), true, &error));
     QVERIFY(!places::addPlace(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur"), QStringLiteral("Hameau"),
@@ -126,7 +126,7 @@ void PlaceDatabasesTest::existingFileIsLeftAsItIs()
 
 void PlaceDatabasesTest::missingDataFailsAndLeavesNoFile()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QString error;
     QVERIFY(!createVillesDatabase(sandbox.file("villes.mdb"), sandbox.path(), false, &error));
     QVERIFY(error.contains(QStringLiteral("countries-fr.tsv")));
@@ -137,7 +137,7 @@ void PlaceDatabasesTest::missingDataFailsAndLeavesNoFile()
 
 void PlaceDatabasesTest::fullGazetteer()
 {
-    Sandbox sandbox;
+    CoreSandbox sandbox;
     QString error;
     QElapsedTimer timer;
     timer.start();

@@ -1,6 +1,6 @@
 #include "Installer.h"
 
-#include "TestSupport.h"
+#include "CoreSandbox.h"
 #include "platform/core/Settings.h"
 
 #include <QDir>
@@ -40,7 +40,7 @@ private slots:
 
 void PolicesInstallerTest::fontsLandAndSettingIsWritten()
 {
-    test::Sandbox box;
+    test::CoreSandbox box;
     QDir(box.path()).mkpath(QStringLiteral("program/fonts"));
     QVERIFY(writeFile(box.file(QStringLiteral("program/fonts/Olva.ttf")), "new Olva"));
     // An older copy in the target folder is replaced.
@@ -72,7 +72,7 @@ void PolicesInstallerTest::failureLeavesSettingUnwritten()
     QFETCH(bool, hasFonts);
     QFETCH(QString, target);
     QFETCH(QString, errorPart);
-    test::Sandbox box;
+    test::CoreSandbox box;
     Settings::save(QStringLiteral("Mirasole"), QStringLiteral("util"), QStringLiteral("polices"),
                    QStringLiteral("0"));
     if (hasFonts) {

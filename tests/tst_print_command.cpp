@@ -6,6 +6,8 @@
 #include "AlbamTestHelpers.h"
 #include "modern_study_fixture.h"
 
+#include "methods/albam/AlbamMethod.h"
+#include "methods/modern/ModernMethod.h"
 #include "platform/Fonts.h"
 #include "printing/SheetPainter.h"
 #include "printing/StudyPrint.h"
@@ -25,9 +27,16 @@
 
 using namespace orv;
 using namespace orv::test;
-using printing::Method;
 
 namespace {
+
+// The two methods, as the rows of the tests name them.
+enum class Method { Albam, Modern };
+
+const study::Method &descriptor(Method method)
+{
+    return method == Method::Albam ? albam::method() : modern::method();
+}
 
 const QString PrintTitle = QStringLiteral("IMPRESSION");
 const QString SheetFailedText =
@@ -302,7 +311,7 @@ void PrintCommandTest::printsTheSheetOnOnePortraitPage()
     // The page against the sheet built from the window's boxes with its own measures.
     const study::StudyTexts texts = windowTexts(w, Method(method));
     printing::Sheet sheet;
-    QVERIFY(printing::buildSheet(Method(method), texts, printing::windowTextMeasure(w->font()), &sheet));
+    QVERIFY(printing::buildSheet(descriptor(Method(method)), texts, printing::windowTextMeasure(w->font()), &sheet));
     compareWithSheet(file, sheet, sandbox.printer.lastLayout);
 
     // A few places read straight off the page.
@@ -430,7 +439,7 @@ void PrintCommandTest::firstFailureIsRetriedIntoAFreshDocument()
     QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("reprise.pdf")}));
     QCOMPARE(pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
     printing::Sheet sheet;
-    QVERIFY(printing::buildSheet(Method(method), windowTexts(w, Method(method)),
+    QVERIFY(printing::buildSheet(descriptor(Method(method)), windowTexts(w, Method(method)),
                                  printing::windowTextMeasure(w->font()), &sheet));
     compareWithSheet(file, sheet, sandbox.printer.lastLayout);
 }
@@ -482,14 +491,14 @@ void PrintCommandTest::nonFinitePositionIsAFailure()
     // The first sheet fails before it reaches the printer; the second is printed.
     const QString once = sandbox.file(QStringLiteral("une.pdf"));
     sandbox.printer.queueConfirm(once);
-    QCOMPARE(int(printing::printStudySheet(Method::Albam, texts, nanOnce, nullptr)),
+    QCOMPARE(int(printing::printStudySheet(albam::method(), texts, nanOnce, nullptr)),
              int(printing::PrintOutcome::Printed));
     QVERIFY(sandbox.dialogs.entries.isEmpty());
     QCOMPARE(sandbox.printer.documentsBegun, 1);
     QCOMPARE(pdfInfo(once, QStringLiteral("Pages")), QStringLiteral("1"));
 
     sandbox.printer.queueConfirm(sandbox.file(QStringLiteral("jamais.pdf")));
-    QCOMPARE(int(printing::printStudySheet(Method::Modern, texts, nanAlways, nullptr)),
+    QCOMPARE(int(printing::printStudySheet(modern::method(), texts, nanAlways, nullptr)),
              int(printing::PrintOutcome::Failed));
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].title, PrintTitle);
@@ -561,7 +570,7 @@ void PrintCommandTest::damagedPdfIsNotWhole()
     sandbox.printer.queueConfirm(file);
     const printing::TextMeasure measure =
         printing::windowTextMeasure(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QCOMPARE(int(printing::printStudySheet(Method::Albam, texts, measure, nullptr)),
+    QCOMPARE(int(printing::printStudySheet(albam::method(), texts, measure, nullptr)),
              int(printing::PrintOutcome::Printed));
     QByteArray pdf = contents(file);
     QVERIFY(pdf.size() > 10000);

@@ -3,6 +3,8 @@
 // non-finite measure, and the drawing of the items on a print device.
 #include "TestSupport.h"
 
+#include "methods/albam/AlbamMethod.h"
+#include "methods/modern/ModernMethod.h"
 #include "platform/Fonts.h"
 #include "printing/SheetPainter.h"
 #include "printing/core/StudySheet.h"
@@ -21,6 +23,14 @@ using namespace orv;
 using namespace orv::printing;
 
 namespace {
+
+// The two methods, as the rows of the tests name them.
+enum class Method { Albam, Modern };
+
+const study::Method &descriptor(Method method)
+{
+    return method == Method::Albam ? albam::method() : modern::method();
+}
 
 struct Xy {
     double x;
@@ -190,7 +200,7 @@ QStringList expectedTexts(bool albam, const study::StudyTexts &t)
 Sheet built(Method method, const study::StudyTexts &texts, const TextMeasure &measure = fakeMeasure)
 {
     Sheet sheet;
-    if (!buildSheet(method, texts, measure, &sheet))
+    if (!buildSheet(descriptor(method), texts, measure, &sheet))
         qFatal("the sheet could not be built");
     return sheet;
 }
@@ -442,7 +452,7 @@ void PrintSheetTest::aNonFinitePositionFailsTheSheet()
     };
     for (Method method : {Method::Albam, Method::Modern}) {
         Sheet sheet{SheetItem()};
-        QVERIFY(!buildSheet(method, sampleStudy(method == Method::Albam), measure, &sheet));
+        QVERIFY(!buildSheet(descriptor(method), sampleStudy(method == Method::Albam), measure, &sheet));
         QCOMPARE(sheet.size(), 1); // left alone
     }
 }

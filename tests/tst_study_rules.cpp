@@ -1,6 +1,6 @@
 // Name sums and family-name capitals, shared by both study methods.
 
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 #include <QtTest>
 

@@ -5,13 +5,13 @@
 #include "modern_study_fixture.h"
 
 #include "interpretation/InterpretationWindow.h"
+#include "methods/albam/AlbamMethod.h"
+#include "methods/modern/ModernMethod.h"
 #include "platform/Pictures.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyListWindow.h"
 #include "study/albam/AlbamStudyList.h"
-#include "study/albam/core/AlbamStudyRecord.h"
 #include "study/modern/ModernStudyList.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QImage>
 #include <QPainter>
@@ -40,9 +40,14 @@ StudyListWindow *studyList(const QString &method)
     return Forms::find<ModernStudyList>();
 }
 
+const study::Method &descriptor(const QString &method)
+{
+    return method == Albam ? albam::method() : modern::method();
+}
+
 QString databaseOf(const QString &method)
 {
-    return method == Albam ? albam::StudyDatabase : modern::StudyDatabase;
+    return descriptor(method).record.database;
 }
 
 // The columns of the study table as the setup tool made it, read past the program.
@@ -67,12 +72,11 @@ QStringList tableColumns(const QString &file, const QString &table)
 // excepted; saved through the method's own save.
 void storeStudy(const QString &method)
 {
-    const QVector<study::RecordColumn> columns =
-        method == Albam ? albam::albamRecordColumns() : modern::modernStudyRecordFields();
+    const study::StudyRecord &record = descriptor(method).record;
     QStringList values;
-    for (const study::RecordColumn &c : columns)
+    for (const study::RecordColumn &c : record.columns)
         values << (c.box == QLatin1String("txtnom") ? QStringLiteral("MARTIN") : c.column);
-    const db::Error error = method == Albam ? albam::saveAlbamStudy(values) : modern::saveModernStudy(values);
+    const db::Error error = study::saveStudy(record, values);
     QVERIFY2(!error, qPrintable(error.message));
 }
 

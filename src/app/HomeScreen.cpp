@@ -18,18 +18,36 @@
 namespace orv {
 
 namespace {
-// The click areas, in twips from the picture's top-left corner.
+// A click area, in twips from the picture's top-left corner.
 struct ClickArea {
     const char *name;
     int left, top, width, height;
 };
-constexpr ClickArea Areas[] = {
-    {"Label1", 360, 1440, 1995, 3795}, // left tree: ALBAM study
-    {"Label2", 5400, 1680, 2055, 3615}, // right tree: modern study
-    {"Label4", 3120, 3960, 1680, 930},  // "Méthodes"
-    {"Label5", 3240, 5160, 1455, 855},  // "Quitter"
+
+template <class Window> Form *studyWindow()
+{
+    return Forms::get<Window>();
+}
+
+// One row per study method: a click on its tree on the picture opens its study window.
+const struct {
+    ClickArea area;
+    Form *(*window)();
+} MethodRows[] = {
+    {{"Label1", 360, 1440, 1995, 3795}, &studyWindow<AlbamStudyWindow>},  // left tree
+    {{"Label2", 5400, 1680, 2055, 3615}, &studyWindow<ModernStudyWindow>}, // right tree
 };
+constexpr ClickArea MethodsNoteArea = {"Label4", 3120, 3960, 1680, 930}; // "Méthodes"
+constexpr ClickArea QuitArea = {"Label5", 3240, 5160, 1455, 855};        // "Quitter"
 constexpr int PictureBorder = 2; // pixels of the picture's sunken frame
+
+ClickLabel *clickArea(QWidget *picture, const ClickArea &a)
+{
+    auto *area = new ClickLabel(picture, QString::fromLatin1(a.name));
+    area->setGeometry(twipsRect(a.left, a.top, a.width, a.height).translated(PictureBorder, PictureBorder));
+    installHoverCursor(area);
+    return area;
+}
 } // namespace
 
 HomeScreen::HomeScreen()
@@ -50,19 +68,13 @@ HomeScreen::HomeScreen()
     image->setPixmap(Pictures::homeScreen());
     image->setGeometry(PictureBorder, PictureBorder, 520, 420);
 
-    for (const ClickArea &a : Areas) {
-        auto *area = new ClickLabel(m_picture, QString::fromLatin1(a.name));
-        area->setGeometry(twipsRect(a.left, a.top, a.width, a.height).translated(PictureBorder, PictureBorder));
-        installHoverCursor(area);
+    for (const auto &row : MethodRows) {
+        connect(clickArea(m_picture, row.area), &ClickLabel::clicked, this,
+                [this, window = row.window] { openStudy(window()); });
     }
-    auto *albam = findChild<ClickLabel *>(QStringLiteral("Label1"));
-    connect(albam, &ClickLabel::clicked, this, [this] { openStudy(Forms::get<AlbamStudyWindow>()); });
-    connect(findChild<ClickLabel *>(QStringLiteral("Label2")), &ClickLabel::clicked, this,
-            [this] { openStudy(Forms::get<ModernStudyWindow>()); });
-    connect(findChild<ClickLabel *>(QStringLiteral("Label4")), &ClickLabel::clicked, this,
+    connect(clickArea(m_picture, MethodsNoteArea), &ClickLabel::clicked, this,
             [] { Forms::get<MethodsNote>()->showForm(); });
-    connect(findChild<ClickLabel *>(QStringLiteral("Label5")), &ClickLabel::clicked, this,
-            [this] { requestClose(); });
+    connect(clickArea(m_picture, QuitArea), &ClickLabel::clicked, this, [this] { requestClose(); });
 
     m_text8 = TextBox::hiddenValue(this, QStringLiteral("Text8"));
     m_text20 = TextBox::hiddenValue(this, QStringLiteral("Text20"));

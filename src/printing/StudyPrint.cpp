@@ -97,8 +97,8 @@ bool sendSheet(const Sheet &sheet, QPrinter *printer)
 
 } // namespace
 
-PrintOutcome printStudySheet(Method method, const study::StudyTexts &texts, const TextMeasure &measure,
-                             QWidget *parent)
+PrintOutcome printStudySheet(const study::Method &method, const study::StudyTexts &texts,
+                             const TextMeasure &measure, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(printJobName(texts));

@@ -17,7 +17,7 @@ enum class PrintOutcome { Printed, Cancelled, DialogFailed, Refused, Failed };
 // failure is retried once into a fresh document, so a page never carries items
 // twice.
 // The window's boxes are only read.
-PrintOutcome printStudySheet(Method method, const study::StudyTexts &texts, const TextMeasure &measure,
-                             QWidget *parent);
+PrintOutcome printStudySheet(const study::Method &method, const study::StudyTexts &texts,
+                             const TextMeasure &measure, QWidget *parent);
 
 } // namespace orv::printing

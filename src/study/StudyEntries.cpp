@@ -2,11 +2,11 @@
 // the first-name option, the date and time boxes and their checks.
 #include "study/StudyWindow.h"
 
+#include "methods/shared/StudyRules.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/core/Numbers.h"
 #include "study/StudyWindowTexts.h"
-#include "study/core/StudyRules.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -59,7 +59,7 @@ void StudyWindow::connectEntries()
         const QString name = firstNameBox(i);
         connect(box(name), &TextBox::clicked, this, [this, name] { nameBoxClicked(name); });
     }
-    for (const EntryRule &rule : m_method.entryRules) {
+    for (const EntryRule &rule : m_windowDesign.entryRules) {
         TextBox *entry = box(QString::fromLatin1(rule.box));
         connect(entry, &TextBox::changed, this, [this, rule] { entryChanged(rule); });
         connect(entry, &TextBox::lostFocus, this, [this, rule] { entryLeft(rule); });
@@ -122,19 +122,19 @@ void StudyWindow::nameBoxClicked(const QString &name)
 void StudyWindow::incarnationChanged()
 {
     if (text(QStringLiteral("txtnumincarn")) != QLatin1String("0"))
-        giveFocus(button(m_method.lettersButton));
+        giveFocus(button(m_windowDesign.lettersButton));
 }
 
 void StudyWindow::optionClicked()
 {
     const int selected = m_options[0]->isChecked() ? 0 : m_options[1]->isChecked() ? 1 : -1;
-    if (m_method.optionStepOnChangeOnly && (selected < 0 || selected == m_selectedOption))
+    if (m_windowDesign.optionStepOnChangeOnly && (selected < 0 || selected == m_selectedOption))
         return;
     m_selectedOption = selected;
     const bool all = selected == 0;
     videNumNom();
     for (int i = 1; i <= 3; ++i)
-        m_design.control(arrayName(m_method.firstNameLabels, i))->setVisible(all);
+        m_design.control(arrayName(m_windowDesign.firstNameLabels, i))->setVisible(all);
     for (int i = 1; i <= 3; ++i)
         box(firstNameBox(i))->setVisible(all);
 }
@@ -148,19 +148,19 @@ void StudyWindow::videNumNom()
 {
     setText(QStringLiteral("txtnumnom"), QStringLiteral("0"));
     setText(QStringLiteral("txtnumincarn"), QStringLiteral("0"));
-    for (const QString &name : m_method.videNumNomBoxes)
+    for (const QString &name : m_windowDesign.videNumNomBoxes)
         setText(name, QString());
 }
 
 // The family name's sum: every character of the text as typed counts, blanks 0.
 void StudyWindow::nom()
 {
-    setText(m_method.nameSums.at(0), numberText(study::nameSum(text(QStringLiteral("txtnom")))));
+    setText(m_windowDesign.nameSums.at(0), numberText(study::nameSum(text(QStringLiteral("txtnom")))));
 }
 
 void StudyWindow::prenom(int n)
 {
-    const QString sum = m_method.nameSums.at(n);
+    const QString sum = m_windowDesign.nameSums.at(n);
     setText(sum, numberText(leadingNumber(text(sum)) + study::nameSum(text(firstNameBox(n - 1)))));
 }
 
@@ -174,7 +174,7 @@ double StudyWindow::sumNames()
             prenom(n);
     }
     double names = 0;
-    for (const QString &sum : m_method.nameSums)
+    for (const QString &sum : m_windowDesign.nameSums)
         names += leadingNumber(text(sum));
     return names;
 }

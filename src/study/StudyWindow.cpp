@@ -1,6 +1,7 @@
 #include "study/StudyWindow.h"
 
 #include "interpretation/InterpretationWindow.h"
+#include "methods/shared/StudyRules.h"
 #include "platform/AboutBox.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -10,7 +11,6 @@
 #include "printing/StudyPrint.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyWindowTexts.h"
-#include "study/core/StudyRules.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -47,11 +47,12 @@ QStringList numbered(const QString &prefix, int count)
     return names;
 }
 
-StudyWindow::StudyWindow(const StudyMethod &method)
-    : Form(method.formName)
+StudyWindow::StudyWindow(const study::Method &method, const StudyWindowDesign &design)
+    : Form(design.formName)
     , m_method(method)
+    , m_windowDesign(design)
 {
-    setWindowTitle(method.caption);
+    setWindowTitle(design.caption);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -62,14 +63,14 @@ StudyWindow::StudyWindow(const StudyMethod &method)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_client = new QWidget(this);
-    m_client->setObjectName(method.formName + QStringLiteral("#client"));
-    m_client->setMinimumSize(twips(method.client.width()), twips(method.client.height()));
+    m_client->setObjectName(design.formName + QStringLiteral("#client"));
+    m_client->setMinimumSize(twips(design.client.width()), twips(design.client.height()));
     layout->addWidget(m_client);
     m_design = Designer(m_client);
     layout->setMenuBar(buildMenus());
 
     // The parchment lies under every other control, with the tree lines on it.
-    m_backdrop = new StudyBackdrop(m_client, method.backdrop, method.background());
+    m_backdrop = new StudyBackdrop(m_client, design.backdrop, design.background());
 }
 
 QMenuBar *StudyWindow::buildMenus()
@@ -88,12 +89,12 @@ QMenuBar *StudyWindow::buildMenus()
     file->setObjectName(QStringLiteral("mnufich"));
     file->menuAction()->setObjectName(QStringLiteral("mnufich"));
     action(file, "fmnusave", QStringLiteral("&Enregistrer"), &StudyWindow::saveStudy);
-    divider(file, m_method.fileDividers.value(0));
+    divider(file, m_windowDesign.fileDividers.value(0));
     action(file, "fmnuprint", QStringLiteral("Im&primer"), &StudyWindow::printStudy);
-    divider(file, m_method.fileDividers.value(1));
+    divider(file, m_windowDesign.fileDividers.value(1));
     action(file, "fmnuexit", QStringLiteral("&Quitter"), &StudyWindow::returnHome);
     action(bar, "mnuinstr", QStringLiteral("&Instructions"), [this] {
-        msgBox(m_method.instructions.join(QStringLiteral("\n\r\n\r")), MsgInformation, study::texts::Instructions);
+        msgBox(m_windowDesign.instructions.join(QStringLiteral("\n\r\n\r")), MsgInformation, study::texts::Instructions);
     });
     QMenu *misc = bar->addMenu(QStringLiteral("&?"));
     misc->setObjectName(QStringLiteral("mnudivers"));
@@ -212,21 +213,21 @@ void StudyWindow::loadStep()
 void StudyWindow::unloadStep()
 {
     // The boxes are emptied while the windows loaded with this one are still there.
-    writeAll(m_method.unload);
+    writeAll(m_windowDesign.unload);
     unloadCompanions();
 }
 
 void StudyWindow::newStudy()
 {
-    writeAll(m_method.newStudy);
-    button(m_method.incarnationButton)->setEnabled(true);
+    writeAll(m_windowDesign.newStudy);
+    button(m_windowDesign.incarnationButton)->setEnabled(true);
     giveFocus(box(QStringLiteral("txtnom")));
 }
 
 void StudyWindow::chooseStudy()
 {
-    writeAll(m_method.chooseStudy);
-    button(m_method.incarnationButton)->setEnabled(false);
+    writeAll(m_windowDesign.chooseStudy);
+    button(m_windowDesign.incarnationButton)->setEnabled(false);
     showStudyList();
 }
 
@@ -254,12 +255,12 @@ bool StudyWindow::lettersMissing(const QString &message, int style, QWidget *foc
 
 void StudyWindow::showRoots()
 {
-    if (lettersMissing(study::texts::NoOrvandelForRoots, MsgOkOnly, button(m_method.rootsRefusalFocus)))
+    if (lettersMissing(study::texts::NoOrvandelForRoots, MsgOkOnly, button(m_windowDesign.rootsRefusalFocus)))
         return;
     auto *roots = Forms::get<InterpretationWindow>();
     roots->setRoots(study::studyNameLine(text(QStringLiteral("txtprénom(0)")), text(QStringLiteral("txtnom"))),
-                    m_method.channelRoots(letters(QStringLiteral("txtorv"))),
-                    m_method.channelRoots(letters(QStringLiteral("txtmat"))));
+                    study::channelRoots(m_method.channels, letters(QStringLiteral("txtorv"))),
+                    study::channelRoots(m_method.channels, letters(QStringLiteral("txtmat"))));
     roots->showForm();
 }
 
@@ -268,18 +269,18 @@ void StudyWindow::saveStudy()
     if (lettersMissing(study::texts::NoOrvandelForSave, MsgWarning, box(QStringLiteral("txtnom"))))
         return;
     QStringList values;
-    for (const study::RecordColumn &column : m_method.recordColumns)
+    for (const study::RecordColumn &column : m_method.record.columns)
         values << text(column.box);
-    const db::Error error = m_method.save(values);
+    const db::Error error = study::saveStudy(m_method.record, values);
     if (error.code == db::DuplicateKey) {
         msgBox(study::texts::Duplicate, MsgWarning, study::texts::DuplicateTitle);
         return;
     }
     if (error) {
-        msgBox(m_method.saveFailureText(error), MsgWarning, m_method.saveFailureTitle);
+        msgBox(m_windowDesign.saveFailureText(error), MsgWarning, m_windowDesign.saveFailureTitle);
         return;
     }
-    msgBox(m_method.savedNotice, MsgInformation, study::texts::Information);
+    msgBox(m_windowDesign.savedNotice, MsgInformation, study::texts::Information);
 }
 
 // The print command of both windows.
@@ -287,7 +288,7 @@ void StudyWindow::printStudy()
 {
     if (lettersMissing(study::texts::NoOrvandelForPrint, MsgWarning, box(QStringLiteral("txtnom"))))
         return;
-    printing::printStudySheet(m_method.sheet, studyTexts(), printing::windowTextMeasure(font()), this);
+    printing::printStudySheet(m_method, studyTexts(), printing::windowTextMeasure(font()), this);
 }
 
 } // namespace orv

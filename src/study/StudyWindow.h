@@ -1,12 +1,11 @@
 #pragma once
 
+#include "methods/shared/StudyMethod.h"
+#include "methods/shared/StudyTexts.h"
 #include "platform/Designer.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/core/Database.h"
-#include "printing/core/StudySheet.h"
-#include "study/core/StudyRecord.h"
-#include "study/core/StudyTexts.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -46,19 +45,18 @@ struct EntryRule {
     const char *focusTo;
 };
 
-// What a study method makes of the shared window: its design names, the
-// lists its steps go through, its save and its roots. The windows differ in
-// nothing else that the kit does.
-struct StudyMethod {
+// What a method's window makes of the shared kit: its design names, the lists
+// its steps go through, and what the user is told of a save. The method's own
+// facts (letters, channels, study record, sheet, help) come with its
+// descriptor; the windows differ in nothing else that the kit does.
+struct StudyWindowDesign {
     QString formName;
     QString caption;
     QSize client;                   // twips, the least client area
     QString backdrop;               // the background picture's name
     QPixmap (*background)() = nullptr; // and the picture
     QStringList fileDividers;       // the two divider lines of "&Fichier"
-    QString helpFile;
     QStringList instructions;       // the sentences of "&Instructions"
-    int letterCount = 0;            // letters of each tree
     QString firstNameLabels;        // the label array of the first names
     QStringList nameSums;           // sum boxes of the family name and of first names 1 to 4
     QStringList videNumNomBoxes;    // what the name reset empties, in order
@@ -70,15 +68,10 @@ struct StudyMethod {
     QVector<BoxWrite> newStudy;     // "Nouvelle étude"
     QVector<BoxWrite> chooseStudy;  // before the study list opens
     QVector<BoxWrite> unload;       // the unload step, before the other windows go
-    // The save: the record's columns, the store, and what the user is told.
-    QVector<study::RecordColumn> recordColumns;
-    db::Error (*save)(const QStringList &values) = nullptr;
+    // What the user is told once the study is saved, or why it could not be.
     QString savedNotice;
     QString saveFailureTitle;
     QString (*saveFailureText)(const db::Error &error) = nullptr;
-    printing::Method sheet = printing::Method::Albam; // the printed sheet of the method
-    // The 22 roots of a tree from its letters.
-    QStringList (*channelRoots)(const QStringList &letters) = nullptr;
 };
 
 // The study-window kit that the ALBAM and the modern windows share: the
@@ -109,7 +102,9 @@ public:
     void prenom(int n);
 
 protected:
-    explicit StudyWindow(const StudyMethod &method);
+    StudyWindow(const study::Method &method, const StudyWindowDesign &design);
+
+    const study::Method &method() const { return m_method; }
 
     // Building.
     Designer &design() { return m_design; }
@@ -160,7 +155,8 @@ private:
     void optionClicked();
     void incarnationChanged();
 
-    StudyMethod m_method;
+    const study::Method &m_method;
+    StudyWindowDesign m_windowDesign;
     QWidget *m_client = nullptr;
     StudyBackdrop *m_backdrop = nullptr;
     Designer m_design{nullptr};

@@ -1,7 +1,7 @@
 #include "InterpretationTexts.h"
 
 #include "LetterSymbolism.h"
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 #include <numeric>
 

@@ -1,35 +1,12 @@
 #include "StudyDatabases.h"
 
 #include "SetupFile.h"
+#include "methods/shared/StudyMethod.h"
 #include "platform/core/SqlNames.h"
-#include "study/albam/core/AlbamStudyRecord.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QStringList>
 
 namespace {
-
-// The columns are those the study windows save, in the same order.
-QStringList columnNames(const QVector<orv::study::RecordColumn> &columns)
-{
-    QStringList names;
-    for (const orv::study::RecordColumn &c : columns)
-        names << c.column;
-    return names;
-}
-
-// What the user types for an ALBAM study: one person, one birth date.
-const QStringList kAlbamKey = {
-    QStringLiteral("nomfamille"), QStringLiteral("prénom"),
-    QStringLiteral("jour de naissance"), QStringLiteral("mois de naissance"), QStringLiteral("année de naissance"),
-};
-
-// The modern study adds the birth time and place to the person and date.
-const QStringList kModernKey = {
-    QStringLiteral("nomfamille"), QStringLiteral("prénom"),
-    QStringLiteral("jour de naissance"), QStringLiteral("mois de naissance"), QStringLiteral("année de naissance"),
-    QStringLiteral("heure de naissance"), QStringLiteral("minutes"), QStringLiteral("lieu de naissance"),
-};
 
 QString quotedList(const QStringList &names)
 {
@@ -51,14 +28,9 @@ QString studyTableDefinition(const QStringList &columns, const QStringList &key)
 
 } // namespace
 
-bool buildAlbamStudies(SetupFile &file)
+// The columns are those the study windows save, in the same order.
+bool buildStudies(SetupFile &file, const orv::study::Method &method)
 {
-    return file.addTable(orv::albam::StudyTable,
-                         studyTableDefinition(columnNames(orv::albam::albamRecordColumns()), kAlbamKey));
-}
-
-bool buildModernStudies(SetupFile &file)
-{
-    return file.addTable(orv::modern::StudyTable,
-                         studyTableDefinition(columnNames(orv::modern::modernStudyRecordFields()), kModernKey));
+    const orv::study::StudyRecord &record = method.record;
+    return file.addTable(record.table, studyTableDefinition(orv::study::columnNames(record.columns), record.key));
 }

@@ -10,6 +10,7 @@
 #include "PlaceDatabases.h"
 #include "SetupFile.h"
 #include "StudyDatabases.h"
+#include "methods/MethodList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,30 +22,35 @@ namespace {
 // A study database is built table by table inside one transaction; a place
 // database is made whole from the gazetteer.
 struct DatabaseFile {
-    const char *name;
-    bool (*build)(SetupFile &file);
-    bool (*create)(const QString &path, const QString &dataDir, bool fixture, QString *error);
+    QString name;
+    const orv::study::Method *studies = nullptr; // a study database: this method's studies
+    bool (*build)(SetupFile &file) = nullptr;
+    bool (*create)(const QString &path, const QString &dataDir, bool fixture, QString *error) = nullptr;
 };
 
-// Every database file the program opens from its folder, with what makes it.
-const DatabaseFile kFiles[] = {
-    {"mirasol.mdb", buildAlbamStudies, nullptr},
-    {"mirasol3.mdb", buildModernStudies, nullptr},
-    {"villes.mdb", nullptr, createVillesDatabase},
-    {"usa.mdb", nullptr, createUsaDatabase},
-    {"orvandel.mdb", buildTreeOfLifeTexts, nullptr},
-    {"orvandelmat.mdb", buildMatterTreeTexts, nullptr},
-};
+// Every database file the program opens from its folder, with what makes it:
+// the study database of each method first.
+QVector<DatabaseFile> databaseFiles()
+{
+    QVector<DatabaseFile> files;
+    for (const orv::study::Method *method : orv::study::allMethods())
+        files.append({method->record.database, method});
+    files.append({QStringLiteral("villes.mdb"), nullptr, nullptr, createVillesDatabase});
+    files.append({QStringLiteral("usa.mdb"), nullptr, nullptr, createUsaDatabase});
+    files.append({QStringLiteral("orvandel.mdb"), nullptr, buildTreeOfLifeTexts});
+    files.append({QStringLiteral("orvandelmat.mdb"), nullptr, buildMatterTreeTexts});
+    return files;
+}
 
 struct Options {
     QString dataDir = QStringLiteral(ORV_PLACE_DATA_DIR);
     bool fixture = false;
 };
 
-const DatabaseFile *findFile(const QString &name)
+const DatabaseFile *findFile(const QVector<DatabaseFile> &files, const QString &name)
 {
-    for (const DatabaseFile &file : kFiles)
-        if (name == QLatin1String(file.name))
+    for (const DatabaseFile &file : files)
+        if (name == file.name)
             return &file;
     return nullptr;
 }
@@ -53,7 +59,7 @@ const DatabaseFile *findFile(const QString &name)
 // line with *error set.
 QString setUp(const DatabaseFile &entry, const QDir &folder, const Options &options, QString *error)
 {
-    const QString name = QString::fromUtf8(entry.name);
+    const QString &name = entry.name;
     if (entry.create) {
         const bool existed = QFileInfo::exists(folder.filePath(name));
         QString why;
@@ -70,7 +76,8 @@ QString setUp(const DatabaseFile &entry, const QDir &folder, const Options &opti
         file.discard();
         return QString();
     }
-    if (!entry.build(file) || !file.commit()) {
+    const bool built = entry.studies ? buildStudies(file, *entry.studies) : entry.build(file);
+    if (!built || !file.commit()) {
         *error = QStringLiteral("%1: %2").arg(name, file.error());
         file.rollback();
         file.discard();
@@ -112,13 +119,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const QVector<DatabaseFile> files = databaseFiles();
     QVector<const DatabaseFile *> wanted;
     if (args.isEmpty()) {
-        for (const DatabaseFile &file : kFiles)
+        for (const DatabaseFile &file : files)
             wanted << &file;
     }
     for (const QString &name : args) {
-        const DatabaseFile *file = findFile(name);
+        const DatabaseFile *file = findFile(files, name);
         if (!file) {
             err << name << ": not a database this tool knows\n";
             return 2;

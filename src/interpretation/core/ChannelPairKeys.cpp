@@ -1,6 +1,6 @@
 #include "interpretation/core/ChannelPairKeys.h"
 
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 #include <array>
 

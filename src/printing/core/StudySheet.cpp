@@ -1,11 +1,6 @@
 #include "printing/core/StudySheet.h"
 
-#include "study/albam/core/AlbamRules.h"
-#include "study/core/StudyRules.h"
-#include "study/modern/core/ModernChannelTable.h"
-
 #include <cmath>
-#include <vector>
 
 namespace orv::printing {
 
@@ -13,90 +8,15 @@ namespace {
 
 // The matter tree is the tree of life's figure moved right by this much.
 constexpr double MatterShift = 5670;
-constexpr double Radius = 300;
 
 const QString Freehand = QStringLiteral("freehand471 bt");
 const QString Times = QStringLiteral("times new roman");
 const QString Olva = QStringLiteral("olva");
 
-struct Point {
-    double x;
-    double y;
-};
-
-// Centre of sphere k (index k - 1) of the tree of life. The eleventh, daath,
-// only the ALBAM tree has.
-const std::array<Point, 11> SphereCentres = {{
-    {3120, 3100}, {1990, 3525}, {4250, 3525}, {1990, 4375}, {4250, 4375}, {3120, 4800},
-    {1990, 5225}, {4250, 5225}, {3120, 5650}, {3120, 6500}, {3120, 3950},
-}};
-
-// Circles go row by row from the top; in a row, the tree of life's left to
-// right, then the matter tree's.
-const std::vector<std::vector<int>> AlbamCircleRows = {{1}, {2, 3}, {11}, {4, 5}, {6}, {7, 8}, {9}, {10}};
-const std::vector<std::vector<int>> ModernCircleRows = {{1}, {2, 3}, {4, 5}, {6}, {7, 8}, {9}, {10}};
-
-// A straight line of the figure. The diagonals are laid out as a first point
-// and a step, the rest as two points.
-struct Segment {
-    double x1;
-    double y1;
-    double x2;
-    double y2;
-};
-constexpr Segment step(double x, double y, double dx, double dy) { return {x, y, x + dx, y + dy}; }
-
-// A run of lines drawn together: a run of tree-of-life segments is followed
-// at once by its copy on the matter tree; the page rules stand alone.
-struct LineRun {
-    std::vector<Segment> segments;
-    bool bothTrees;
-};
-
-const LineRun Rules = {{
-    {5960, 7900, 5960, 14000}, // divides the root table into its two halves
-    {4460, 2600, 7460, 2600},  // the bar over the space between the trees
-    {5960, 2600, 5960, 6600},  // hangs from its middle, between the trees
-}, false};
-
-const LineRun Verticals = {{
-    {1990, 3825, 1990, 4075}, {1990, 4675, 1990, 4925}, {4250, 3825, 4250, 4075}, {4250, 4675, 4250, 4925},
-}, true};
-
-const LineRun Horizontals = {{{2290, 3525, 3950, 3525}, {2290, 4375, 3950, 4375}, {2290, 5225, 3950, 5225}}, true};
-
-const LineRun LowerDiagonals = {{
-    step(2273, 5140, 538, -260), step(2273, 5310, 538, 260), step(3967, 5140, -538, -260),
-    step(3967, 5310, -538, 260),
-}, true};
-
-// The ALBAM tree draws channel 2 (tifereth to keter) as two centre segments
-// through daath.
-const std::vector<LineRun> AlbamLines = {
-    {{step(2273, 3440, 538, -260), step(2273, 3610, 538, 260), step(3967, 3440, -538, -260),
-      step(3967, 3610, -538, 260)}, true},
-    {{step(2273, 4290, 538, -260), step(2273, 4460, 538, 260), step(3967, 4290, -538, -260),
-      step(3967, 4460, -538, 260)}, true},
-    LowerDiagonals,
-    Verticals,
-    {{{3120, 3400, 3120, 3650}, {3120, 4250, 3120, 4500}, {3120, 5100, 3120, 5350}, {3120, 5950, 3120, 6200}}, true},
-    Horizontals,
-    Rules,
-};
-
-// The modern tree has no daath: one centre line from keter to tifereth, and
-// the long diagonals to tifereth and to malkouth come after the rules.
-const std::vector<LineRun> ModernLines = {
-    {{step(2273, 3440, 538, -260), step(3967, 3440, -538, -260)}, true},
-    {{step(2273, 4460, 538, 260), step(3967, 4460, -538, 260)}, true},
-    LowerDiagonals,
-    Verticals,
-    {{{3120, 3400, 3120, 4500}, {3120, 5100, 3120, 5350}, {3120, 5950, 3120, 6200}}, true},
-    Horizontals,
-    Rules,
-    {{{2190, 3725, 2920, 4600}, {4050, 3725, 3320, 4600}}, true},
-    {{{2190, 5450, 2920, 6275}, {4050, 5450, 3320, 6275}}, true},
-};
+using study::LineRun;
+using study::Segment;
+using study::SheetPoint;
+using study::SphereCentres;
 
 // Root table: label and root columns of the four columns (tree-of-life
 // channels 1..11 and 12..22, then the matter tree's).
@@ -126,7 +46,7 @@ public:
         item.kind = SheetItem::Circle;
         item.x = x;
         item.y = y;
-        item.radius = Radius;
+        item.radius = study::CircleRadius;
         m_out->append(item);
     }
 
@@ -161,7 +81,7 @@ public:
 
     // A letter in its circle; wholeWidth puts it a whole width left of the
     // column instead of half a width (matter-tree nodes 1 and 2).
-    void letter(const Point &centre, const QString &letter, bool wholeWidth)
+    void letter(const SheetPoint &centre, const QString &letter, bool wholeWidth)
     {
         const QSizeF size = m_measure(letter);
         const double left = centre.x - 100 - (wholeWidth ? size.width() : size.width() / 2);
@@ -176,11 +96,11 @@ private:
     bool m_ok = true;
 };
 
-QString dateLine(Method method, const study::StudyTexts &t)
+QString dateLine(study::DateLine form, const study::StudyTexts &t)
 {
     const QString slash = QStringLiteral(" / ");
     QString line = t.day + slash + t.month + slash + t.year;
-    if (method == Method::Modern) {
+    if (form == study::DateLine::DateTimeAndPlace) {
         line += QStringLiteral(" à ") + t.hour + QStringLiteral("h") + t.minutes + QStringLiteral("min à ")
                 + t.place;
     }
@@ -221,24 +141,24 @@ QString describe(const SheetItem &item)
     return QStringLiteral("text (%1, %2) %3 %4 \"%5\"").arg(n(item.x), n(item.y), item.face, n(item.points), item.text);
 }
 
-bool buildSheet(Method method, const study::StudyTexts &texts, const TextMeasure &measure, Sheet *sheet)
+bool buildSheet(const study::Method &method, const study::StudyTexts &texts, const TextMeasure &measure,
+                Sheet *sheet)
 {
-    const bool albam = method == Method::Albam;
-    const int spheres = albam ? 11 : 10;
+    const study::SheetFigure &figure = method.sheet;
     const auto lifeLetter = [&](int k) { return texts.lifeLetters.value(k - 1); };
     const auto matterLetter = [&](int k) { return texts.matterLetters.value(k - 1); };
 
     Sheet out;
     Builder b(measure, &out);
 
-    for (const std::vector<int> &row : albam ? AlbamCircleRows : ModernCircleRows) {
+    for (const std::vector<int> &row : figure.circleRows) {
         for (double shift : {0.0, MatterShift}) {
             for (int k : row)
                 b.circle(SphereCentres[size_t(k - 1)].x + shift, SphereCentres[size_t(k - 1)].y);
         }
     }
 
-    for (const LineRun &run : albam ? AlbamLines : ModernLines) {
+    for (const LineRun &run : figure.lines) {
         for (const Segment &s : run.segments)
             b.line(s, 0);
         if (run.bothTrees) {
@@ -247,20 +167,19 @@ bool buildSheet(Method method, const study::StudyTexts &texts, const TextMeasure
         }
     }
 
-    b.text(1700, 400, Freehand, 16,
-           albam ? QStringLiteral("ARQUELINE - Méthode ALBAM ") : QStringLiteral("ARQUELINE - Méthode moderne "));
+    b.text(1700, 400, Freehand, 16, figure.title);
     b.text(2000, 1000, Times, 12, QStringLiteral("Étude de :"));
     b.text(3400, 950, Freehand, 14, study::studyNameLine(texts.firstName, texts.familyName));
     b.text(2000, 1400, Times, 12, QStringLiteral("né(e) le :"));
-    b.text(3600, 1350, Freehand, 14, dateLine(method, texts));
+    b.text(3600, 1350, Freehand, 14, dateLine(figure.dateLine, texts));
 
     b.heading(SphereCentres[0].x, 2250, QStringLiteral("ARBRE DE VIE"));
     b.heading(SphereCentres[0].x + MatterShift, 2250, QStringLiteral("ARBRE MAT"));
 
-    for (int k = 1; k <= spheres; ++k)
+    for (int k = 1; k <= method.letterCount; ++k)
         b.letter(SphereCentres[size_t(k - 1)], lifeLetter(k), false);
-    for (int k = 1; k <= spheres; ++k) {
-        const Point c = SphereCentres[size_t(k - 1)];
+    for (int k = 1; k <= method.letterCount; ++k) {
+        const SheetPoint c = SphereCentres[size_t(k - 1)];
         b.letter({c.x + MatterShift, c.y}, matterLetter(k), k <= 2);
     }
 
@@ -272,10 +191,8 @@ bool buildSheet(Method method, const study::StudyTexts &texts, const TextMeasure
             b.text(LabelX[size_t(column)], LabelTop + RowHeight * (r - 1), Times, 12,
                    channelLabel(r + (column % 2) * 11));
     }
-    const QStringList life = albam ? albam::albamChannelRoots(texts.lifeLetters)
-                             : modern::modernChannelRoots(texts.lifeLetters);
-    const QStringList matter = albam ? albam::albamChannelRoots(texts.matterLetters)
-                               : modern::modernChannelRoots(texts.matterLetters);
+    const QStringList life = study::channelRoots(method.channels, texts.lifeLetters);
+    const QStringList matter = study::channelRoots(method.channels, texts.matterLetters);
     for (int r = 1; r <= 11; ++r) {
         for (int column = 0; column < 4; ++column) {
             const QStringList &roots = column < 2 ? life : matter;

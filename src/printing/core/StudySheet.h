@@ -1,6 +1,7 @@
 #pragma once
 
-#include "study/core/StudyTexts.h"
+#include "methods/shared/StudyMethod.h"
+#include "methods/shared/StudyTexts.h"
 
 #include <QList>
 #include <QSizeF>
@@ -37,14 +38,14 @@ struct SheetItem {
 };
 using Sheet = QList<SheetItem>;
 
-enum class Method { Albam, Modern };
-
 // The sheet of a study in drawing order: circles, lines, header, tree headings,
-// letters, "RACINES", channel labels, roots. The roots are built from the
+// letters, "RACINES", channel labels, roots. The figure, the title and the
+// form of the birth line are the method's; the roots are built from the
 // letters with the method's own channel table. Box texts go on the sheet as
 // they stand. False (and *sheet left alone) when a measured position comes
 // out non-finite once held as a single-precision number.
-bool buildSheet(Method method, const study::StudyTexts &texts, const TextMeasure &measure, Sheet *sheet);
+bool buildSheet(const study::Method &method, const study::StudyTexts &texts, const TextMeasure &measure,
+                Sheet *sheet);
 
 // The name a print job of the study goes by ("ORVANDEL - Léa  DURAND"): a
 // print queue lists it, a PDF file carries it as its title and takes its name

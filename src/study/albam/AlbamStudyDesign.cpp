@@ -5,7 +5,6 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "study/StudyBackdrop.h"
-#include "study/albam/core/AlbamRules.h"
 
 #include <QLabel>
 
@@ -173,12 +172,12 @@ void AlbamStudyWindow::buildTrees()
     }
     for (const QString &prefix : {QStringLiteral("txtorv"), QStringLiteral("txtmat")}) {
         auto sphere = [this, &prefix](int k) { return box(prefix + QString::number(k)); };
-        for (const albam::Channel &c : albam::AlbamChannelTable) {
+        for (const study::Channel &c : method().channels) {
             if (c.via) {
-                backdrop()->addLine(sphere(c.a), sphere(c.via));
-                backdrop()->addLine(sphere(c.via), sphere(c.b));
+                backdrop()->addLine(sphere(c.first), sphere(c.via));
+                backdrop()->addLine(sphere(c.via), sphere(c.second));
             } else {
-                backdrop()->addLine(sphere(c.a), sphere(c.b));
+                backdrop()->addLine(sphere(c.first), sphere(c.second));
             }
         }
     }

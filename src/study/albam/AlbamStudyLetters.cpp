@@ -1,11 +1,11 @@
 // The sphere and matter-tree letters of the study.
 #include "study/albam/AlbamStudyWindow.h"
 
+#include "methods/albam/AlbamRules.h"
+#include "methods/shared/StudyRules.h"
 #include "platform/Controls.h"
 #include "platform/core/Numbers.h"
 #include "study/StudyWindowTexts.h"
-#include "study/albam/core/AlbamRules.h"
-#include "study/core/StudyRules.h"
 
 namespace orv {
 

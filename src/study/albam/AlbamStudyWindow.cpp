@@ -3,12 +3,11 @@
 #include "interpretation/InterpretationWindow.h"
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
+#include "methods/albam/AlbamMethod.h"
 #include "platform/AboutBox.h"
 #include "platform/Pictures.h"
 #include "study/StudyWindowTexts.h"
 #include "study/albam/AlbamStudyList.h"
-#include "study/albam/core/AlbamRules.h"
-#include "study/albam/core/AlbamStudyRecord.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -39,17 +38,17 @@ QString saveFailureText(const db::Error &error)
     }
 }
 
-StudyMethod albamMethod()
+StudyWindowDesign albamWindowDesign()
 {
-    const QStringList letters = numbered(QStringLiteral("txtorv"), 11) + numbered(QStringLiteral("txtmat"), 11);
-    StudyMethod m;
+    const int count = albam::method().letterCount;
+    const QStringList letters = numbered(QStringLiteral("txtorv"), count) + numbered(QStringLiteral("txtmat"), count);
+    StudyWindowDesign m;
     m.formName = QStringLiteral("Form3");
     m.caption = QStringLiteral("2");
     m.client = QSize(11880, 8310);
     m.backdrop = QStringLiteral("Image6");
     m.background = &Pictures::parchment;
     m.fileDividers = {QStringLiteral("fmnubar1"), QStringLiteral("fmnubar2")};
-    m.helpFile = QStringLiteral("mirasol.hlp");
     m.instructions = {
         QStringLiteral("Le nom et le prénom peuvent être inscrits indifféremment en minuscules ou en majuscules."),
         QStringLiteral("la lettre è (minuscule ou majuscule) ne peut être utilisée."),
@@ -57,7 +56,6 @@ StudyMethod albamMethod()
         QStringLiteral("Pour démarrer une nouvelle étude, utilisez le bouton Nouvelle étude."),
         QStringLiteral("Pour tous détails, et pour l'interprétation, consultez l'aide."),
     };
-    m.letterCount = 11;
     m.firstNameLabels = QStringLiteral("Label2");
     m.nameSums = {QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Text13"), QStringLiteral("Text17"),
                   QStringLiteral("Text21")};
@@ -83,20 +81,16 @@ StudyMethod albamMethod()
                         QStringLiteral("txtmois"), QStringLiteral("txtan")})
                + zeroed({QStringLiteral("txtnumnom"), QStringLiteral("txtnumdat")}) + emptied(letters)
                + zeroed({QStringLiteral("txtnumincarn")});
-    m.recordColumns = albam::albamRecordColumns();
-    m.save = &albam::saveAlbamStudy;
     m.savedNotice = QStringLiteral("Cette étude apparaitra dans la liste dès la prochaine ouverture de "
                                    "l'application (Méthode Albam).");
     m.saveFailureTitle = QStringLiteral("ERREUR");
     m.saveFailureText = &saveFailureText;
-    m.sheet = printing::Method::Albam;
-    m.channelRoots = &albam::albamChannelRoots;
     return m;
 }
 } // namespace
 
 AlbamStudyWindow::AlbamStudyWindow()
-    : StudyWindow(albamMethod())
+    : StudyWindow(albam::method(), albamWindowDesign())
 {
     buildDesign();
     connectEntries();

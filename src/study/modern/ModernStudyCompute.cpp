@@ -1,14 +1,14 @@
 // The numbers, the tetrakys and the letters of the modern study window.
 #include "study/modern/ModernStudyWindow.h"
 
+#include "methods/modern/ModernEntries.h"
+#include "methods/modern/ModernNumbers.h"
+#include "methods/modern/Tetrakys.h"
+#include "methods/shared/StudyRules.h"
 #include "platform/Controls.h"
 #include "platform/core/Numbers.h"
 #include "study/StudyWindowTexts.h"
-#include "study/core/StudyRules.h"
 #include "study/modern/ModernStudyTexts.h"
-#include "study/modern/core/ModernEntries.h"
-#include "study/modern/core/ModernNumbers.h"
-#include "study/modern/core/Tetrakys.h"
 
 #include <QPushButton>
 

@@ -3,7 +3,6 @@
 
 #include "platform/Controls.h"
 #include "study/StudyBackdrop.h"
-#include "study/modern/core/ModernChannelTable.h"
 
 #include <QLabel>
 
@@ -216,7 +215,7 @@ void ModernStudyWindow::buildTrees()
                                      tree.colour, TimesNewRoman)
                                .as<TextBox>());
         }
-        for (const modern::Channel &c : modern::ModernChannelTable) {
+        for (const study::Channel &c : method().channels) {
             // The matter tree's line from malkuth to yesod is the thin one.
             const int width = (t == 1 && c.first == 10 && c.second == 9) ? 1 : 2;
             backdrop()->addLine(letters[c.first - 1], letters[c.second - 1], width);

@@ -1,8 +1,9 @@
 #include "study/modern/ModernStudyList.h"
 
+#include "methods/modern/ModernMethod.h"
+#include "study/StudyListDesign.h"
 #include "study/StudyPictures.h"
 #include "study/modern/ModernStudyWindow.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QHeaderView>
 
@@ -11,15 +12,13 @@ namespace orv {
 namespace {
 StudyListWindow::Design modernListDesign()
 {
-    StudyListWindow::Design d;
+    StudyListWindow::Design d = studyListDesign(modern::method());
     d.formName = QStringLiteral("Form9");
     d.client = QSize(6105, 4155);
     d.grid = QRect(360, 120, 5412, 2172);
     d.deleteButton = QRect(720, 2760, 3492, 372);
     d.cancelButton = QRect(720, 3480, 1212, 372);
     d.okButton = QRect(3960, 3360, 1332, 492);
-    d.database = modern::StudyDatabase;
-    d.recordSource = QStringLiteral("Études");
     // The grid's captions keep their trailing blanks.
     d.gridColumns = {
         {QStringLiteral("Nom"), QStringLiteral("NomFamille")},
@@ -31,13 +30,6 @@ StudyListWindow::Design modernListDesign()
         {QStringLiteral("minutes"), QStringLiteral("minutes")},
         {QStringLiteral("lieu "), QStringLiteral("lieu de naissance")},
     };
-    // "OK" writes the date, time and place before the numbers, which the date
-    // and time boxes reset when they change.
-    for (const modern::RecordField &f : modern::modernStudyListFields()) {
-        QString listBox = f.box;
-        listBox.remove(QStringLiteral("(0)")); // the list's own box is "txtprénom"
-        d.bindings.append({listBox, f.column, f.box});
-    }
     d.okFirstInTabOrder = false;
     d.owner = [] { return Forms::get<ModernStudyWindow>(); };
     return d;

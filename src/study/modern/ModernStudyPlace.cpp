@@ -2,12 +2,12 @@
 // checks, the chooser it opens, and the place the chooser hands back.
 #include "study/modern/ModernStudyWindow.h"
 
+#include "methods/modern/ModernEntries.h"
 #include "places/PlaceChooser.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "study/StudyWindowTexts.h"
 #include "study/modern/ModernStudyTexts.h"
-#include "study/modern/core/ModernEntries.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -36,6 +36,5 @@ QString saveFailed(int code, const QString &reason);
 
 // Menus and instructions.
 QStringList instructions();
-inline const QString HelpFile = QStringLiteral("mirasol3.hlp");
 
 } // namespace orv::modern::texts

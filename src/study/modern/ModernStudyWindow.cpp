@@ -1,6 +1,7 @@
 #include "study/modern/ModernStudyWindow.h"
 
 #include "interpretation/InterpretationWindow.h"
+#include "methods/modern/ModernMethod.h"
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
 #include "platform/AboutBox.h"
@@ -9,8 +10,6 @@
 #include "study/StudyPictures.h"
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/ModernStudyTexts.h"
-#include "study/modern/core/ModernChannelTable.h"
-#include "study/modern/core/ModernStudyRecord.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -25,7 +24,7 @@ QString saveFailureText(const db::Error &error)
     return modern::texts::saveFailed(error.code, error.message);
 }
 
-StudyMethod modernMethod()
+StudyWindowDesign modernWindowDesign()
 {
     // The entries that a new study and the window's close empty, in this order.
     const QStringList entries = {QStringLiteral("txtnom"),       QStringLiteral("txtprénom(0)"),
@@ -37,21 +36,20 @@ StudyMethod modernMethod()
     const QStringList partNumbers = {QStringLiteral("txtnumnom"),  QStringLiteral("txtnumjour"),
                                      QStringLiteral("txtnummois"), QStringLiteral("txtnuman"),
                                      QStringLiteral("txtnumheur"), QStringLiteral("txtnumlieu")};
-    const QStringList letters = numbered(QStringLiteral("txtorv"), 10) + numbered(QStringLiteral("txtmat"), 10);
+    const int count = modern::method().letterCount;
+    const QStringList letters = numbered(QStringLiteral("txtorv"), count) + numbered(QStringLiteral("txtmat"), count);
     const QStringList computed = numbered(QStringLiteral("txttet"), 10) + numbered(QStringLiteral("txtovd"), 10)
                                  + letters;
     const QVector<BoxWrite> resetIncarnation = zeroed({QStringLiteral("txtnumincarn")});
 
-    StudyMethod m;
+    StudyWindowDesign m;
     m.formName = QStringLiteral("Form7");
     m.caption = modern::texts::Caption;
     m.client = QSize(11745, 7995);
     m.backdrop = QStringLiteral("Image1");
     m.background = &Pictures::candelabrumParchment;
     m.fileDividers = {QStringLiteral("mnubar1"), QStringLiteral("mnubar2")};
-    m.helpFile = modern::texts::HelpFile;
     m.instructions = modern::texts::instructions();
-    m.letterCount = 10;
     m.firstNameLabels = QStringLiteral("label3");
     m.nameSums = {QStringLiteral("Text9"), QStringLiteral("Text10"), QStringLiteral("Text15"), QStringLiteral("Text19"),
                   QStringLiteral("Text23")};
@@ -77,19 +75,15 @@ StudyMethod modernMethod()
                              QStringLiteral("txtmin"), QStringLiteral("txtlieu")})
                     + zeroed(partNumbers) + resetIncarnation + emptied(computed);
     m.unload = emptied(entries) + zeroed(partNumbers) + emptied(letters) + resetIncarnation;
-    m.recordColumns = modern::modernStudyRecordFields();
-    m.save = &modern::saveModernStudy;
     m.savedNotice = modern::texts::Saved;
     m.saveFailureTitle = modern::texts::SaveFailedTitle;
     m.saveFailureText = &saveFailureText;
-    m.sheet = printing::Method::Modern;
-    m.channelRoots = &modern::modernChannelRoots;
     return m;
 }
 } // namespace
 
 ModernStudyWindow::ModernStudyWindow()
-    : StudyWindow(modernMethod())
+    : StudyWindow(modern::method(), modernWindowDesign())
 {
     setWindowIcon(QIcon(modernStudyIcon()));
     buildControls();

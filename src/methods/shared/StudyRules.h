@@ -47,18 +47,21 @@ QString matterNodeName(int k);
 
 // The root of a channel: the letter of its first sphere, one blank, the letter of its second.
 QString channelRoot(const QString &first, const QString &second);
-// The roots of a tree's channels from its letters (letters[0] is sphere or
-// node 1), each channel naming its first and second sphere through the two members.
-template <class Channel, std::size_t N>
-QStringList channelRoots(const std::array<Channel, N> &channels, const QStringList &letters, int Channel::*first,
-                         int Channel::*second)
-{
-    QStringList roots;
-    roots.reserve(int(N));
-    for (const Channel &c : channels)
-        roots.append(channelRoot(letters.value(c.*first - 1), letters.value(c.*second - 1)));
-    return roots;
-}
+
+// One channel of a tree: the spheres (the nodes, on the matter tree) that it
+// joins, in the order of its root. A channel that the study window draws
+// through a third sphere's box names that sphere in `via` (0: drawn straight).
+struct Channel {
+    int first;
+    int second;
+    int via = 0;
+};
+// A method's 22 channels, channel N at index N - 1; the same pairs serve both trees.
+using ChannelTable = std::array<Channel, 22>;
+
+// The 22 roots of one tree from its letters (letters[0] is sphere or node 1).
+// Letters are copied as they stand: an empty letter leaves an empty side.
+QStringList channelRoots(const ChannelTable &channels, const QStringList &letters);
 // First name 1, two blanks, family name, as typed.
 QString studyNameLine(const QString &firstName, const QString &familyName);
 

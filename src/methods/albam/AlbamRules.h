@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "methods/shared/StudyRules.h"
 
 #include <array>
 
@@ -14,18 +13,9 @@ namespace orv::albam {
 extern const std::array<int, 11> SphereMultipliers;
 extern const std::array<int, 11> MatterMultipliers;
 
-// Channel N (1..22) joins sphere a to sphere b; the same pairs serve both
-// trees. A channel drawn through a third box names it in `via` (0: straight).
-struct Channel {
-    int a;
-    int b;
-    int via;
-};
-extern const std::array<Channel, 22> AlbamChannelTable;
-
-// The 22 roots of one tree from its eleven letters (letters[0] is sphere or
-// node 1). Letters are copied as they stand: an empty letter leaves an empty side.
-QStringList albamChannelRoots(const QStringList &letters);
+// Channel N (1..22) at index N - 1; the same pairs serve both trees. Channel
+// 2 (tifereth to keter) is drawn through daath, which stands between them.
+extern const study::ChannelTable AlbamChannelTable;
 
 // The reduction of one sphere or node, step by step, as the hidden work boxes
 // show it: the product, the whole quotient by 22, and the value.

@@ -1,4 +1,4 @@
-#include "study/modern/core/ModernEntries.h"
+#include "methods/modern/ModernEntries.h"
 
 #include "platform/core/Numbers.h"
 

@@ -1,6 +1,6 @@
-#include "study/modern/core/Tetrakys.h"
+#include "methods/modern/Tetrakys.h"
 
-#include "study/modern/core/ModernChannelTable.h"
+#include "methods/modern/ModernChannelTable.h"
 
 namespace orv::modern {
 

@@ -1,4 +1,4 @@
-#include "study/core/StudyRules.h"
+#include "methods/shared/StudyRules.h"
 
 #include <cmath>
 #include <limits>
@@ -121,6 +121,15 @@ QString matterNodeName(int k)
 QString channelRoot(const QString &first, const QString &second)
 {
     return first + QLatin1Char(' ') + second;
+}
+
+QStringList channelRoots(const ChannelTable &channels, const QStringList &letters)
+{
+    QStringList roots;
+    roots.reserve(int(channels.size()));
+    for (const Channel &c : channels)
+        roots.append(channelRoot(letters.value(c.first - 1), letters.value(c.second - 1)));
+    return roots;
 }
 
 QString studyNameLine(const QString &firstName, const QString &familyName)

@@ -1,24 +1,15 @@
-#include "study/albam/core/AlbamRules.h"
-
-#include "study/core/StudyRules.h"
+#include "methods/albam/AlbamRules.h"
 
 namespace orv::albam {
 
 const std::array<int, 11> SphereMultipliers = {620, 67, 73, 253, 72, 1091, 15, 148, 80, 284, 474};
 const std::array<int, 11> MatterMultipliers = {429, 413, 572, 181, 164, 385, 210, 110, 444, 284, 85};
 
-// Channel 2 (tifereth to keter) is drawn through the daath box, which stands
-// between them on the tree.
-const std::array<Channel, 22> AlbamChannelTable = {{
+const study::ChannelTable AlbamChannelTable = {{
     {3, 1, 0}, {6, 1, 11}, {2, 1, 0}, {11, 3, 0}, {2, 3, 0}, {11, 2, 0}, {5, 11, 0}, {5, 3, 0},
     {4, 2, 0}, {4, 5, 0}, {4, 11, 0}, {8, 5, 0}, {6, 5, 0}, {7, 4, 0}, {6, 4, 0}, {7, 8, 0},
     {9, 6, 0}, {8, 6, 0}, {7, 6, 0}, {9, 8, 0}, {9, 7, 0}, {10, 9, 0},
 }};
-
-QStringList albamChannelRoots(const QStringList &letters)
-{
-    return study::channelRoots(AlbamChannelTable, letters, &Channel::a, &Channel::b);
-}
 
 bool reduceTree(double n, const std::array<int, 11> &multipliers, TreeReductions *out)
 {

@@ -1,4 +1,4 @@
-#include "study/modern/core/ModernNumbers.h"
+#include "methods/modern/ModernNumbers.h"
 
 #include <array>
 

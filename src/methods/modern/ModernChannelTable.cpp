@@ -1,25 +1,18 @@
-#include "study/modern/core/ModernChannelTable.h"
-
-#include "study/core/StudyRules.h"
+#include "methods/modern/ModernChannelTable.h"
 
 #include <algorithm>
 
 namespace orv::modern {
 
-const std::array<Channel, 22> ModernChannelTable = {{
+const study::ChannelTable ModernChannelTable = {{
     {3, 1}, {2, 3}, {2, 1}, {5, 3}, {4, 5}, {4, 2}, {6, 4}, {6, 1}, {6, 3}, {6, 2}, {6, 5},
     {8, 6}, {8, 5}, {7, 8}, {7, 4}, {7, 6}, {9, 7}, {9, 6}, {9, 8}, {10, 9}, {10, 8}, {10, 7},
 }};
 
-QStringList modernChannelRoots(const QStringList &letters)
-{
-    return study::channelRoots(ModernChannelTable, letters, &Channel::first, &Channel::second);
-}
-
 QList<int> neighbourSpheres(int k)
 {
     QList<int> result;
-    for (const Channel &c : ModernChannelTable) {
+    for (const study::Channel &c : ModernChannelTable) {
         if (c.first == k)
             result.append(c.second);
         else if (c.second == k)

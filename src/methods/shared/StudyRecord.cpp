@@ -1,0 +1,48 @@
+#include "methods/shared/StudyRecord.h"
+
+#include "methods/shared/StudyRules.h"
+
+namespace orv::study {
+
+QVector<RecordColumn> personColumns()
+{
+    return {
+        {QStringLiteral("nomfamille"), QStringLiteral("txtnom")},
+        {QStringLiteral("prénom"), QStringLiteral("txtprénom(0)")},
+        {QStringLiteral("jour de naissance"), QStringLiteral("txtjour")},
+        {QStringLiteral("mois de naissance"), QStringLiteral("txtmois")},
+        {QStringLiteral("année de naissance"), QStringLiteral("txtan")},
+    };
+}
+
+QVector<RecordColumn> letterColumns(int count)
+{
+    QVector<RecordColumn> columns;
+    for (int k = 1; k <= count; ++k)
+        columns.append({sphereName(k), QStringLiteral("txtorv%1").arg(k)});
+    for (int k = 1; k <= count; ++k)
+        columns.append({matterNodeName(k), QStringLiteral("txtmat%1").arg(k)});
+    return columns;
+}
+
+QStringList columnNames(const QVector<RecordColumn> &columns)
+{
+    QStringList names;
+    for (const RecordColumn &column : columns)
+        names << column.column;
+    return names;
+}
+
+db::Error saveStudy(const StudyRecord &record, const QStringList &values)
+{
+    db::Error error;
+    db::Database database = db::Database::open(record.database, &error);
+    if (error)
+        return error;
+    database.insertRow(record.table, columnNames(record.columns), QVariantList(values.cbegin(), values.cend()),
+                       &error);
+    database.close();
+    return error;
+}
+
+} // namespace orv::study

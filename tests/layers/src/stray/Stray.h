@@ -1,0 +1,4 @@
+#pragma once
+
+// A folder that no layer claims.
+int stray();

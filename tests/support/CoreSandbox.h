@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace orv::test {
+
+// A clean world for a test of the layers below the windows: a temporary
+// current folder and settings folder, and the French number format. Restores
+// the previous current folder when destroyed. Sandbox adds what windows need.
+class CoreSandbox {
+public:
+    CoreSandbox();
+    ~CoreSandbox();
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    // Runs the project's setup tool to create the named database files here
+    // (every one when none is named; the place databases hold a few fixture places).
+    bool setupDatabases(const QStringList &files = {});
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The run folder of the build (the program, the installer, the data files).
+QString runFolder();
+// Lets pending events run (queued lost-focus steps, deferred deletions).
+void settle();
+
+} // namespace orv::test
