@@ -2,10 +2,13 @@
 // channel readings from the setup tool's databases and the two files, the
 // desktop's handler left out.
 
+#include "Installed.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedShell.h"
+
 #include "interpretation/InterpretationDocuments.h"
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
-#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Shell.h"
 
@@ -46,10 +49,8 @@ int main(int argc, char *argv[])
     QDir::setCurrent(dir.path());
     QDir(dir.path()).mkdir(QStringLiteral("program"));
     orv::setProgramFolder(dir.filePath(QStringLiteral("program")));
-    orv::RecordingShell shell;
-    orv::setShellService(&shell);
-    orv::ScriptedDialogs dialogs;
-    orv::setDialogService(&dialogs);
+    const orv::test::Installed<orv::test::ScriptedShell> shell;
+    const orv::test::Installed<orv::test::ScriptedDialogs> dialogs;
 
     const int rounds = 30;
     QVector<double> times;

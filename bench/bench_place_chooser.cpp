@@ -5,13 +5,14 @@
 //
 //   bench_place_chooser [source folder]   (default: ORV_SOURCE_DIR, else the source tree it was built from)
 
+#include "Installed.h"
 #include "PlaceDatabases.h"
+#include "ScriptedDialogs.h"
 
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
 #include "places/core/PlaceStore.h"
 #include "platform/DataControl.h"
-#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/core/Database.h"
 #include "platform/core/Settings.h"
@@ -118,8 +119,7 @@ int main(int argc, char **argv)
     QDir(folder.path()).mkpath(QStringLiteral("settings"));
     Settings::setFolder(folder.filePath(QStringLiteral("settings")));
     QDir::setCurrent(folder.path());
-    ScriptedDialogs dialogs;
-    setDialogService(&dialogs);
+    const test::Installed<test::ScriptedDialogs> dialogs;
     Forms::setEndHandler([] {});
 
     QString error;
@@ -147,6 +147,5 @@ int main(int argc, char **argv)
     if (!dialogs.boxes().isEmpty())
         std::printf("note: %d message boxes were shown, first: %s\n", int(dialogs.boxes().size()),
                     qPrintable(dialogs.boxes().first().text));
-    setDialogService(nullptr);
     return 0;
 }

@@ -10,10 +10,11 @@
 // the full and of the empty table are taken alike.
 
 #include "BenchSupport.h"
+#include "Installed.h"
 #include "PlaceDatabases.h"
+#include "ScriptedDialogs.h"
 
 #include "places/PlaceChooser.h"
-#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/core/Settings.h"
 
@@ -107,8 +108,7 @@ int child(int places)
 {
     QTemporaryDir settings;
     Settings::setFolder(settings.path());
-    ScriptedDialogs dialogs;
-    setDialogService(&dialogs);
+    const test::Installed<test::ScriptedDialogs> dialogs;
     Forms::setEndHandler([] {});
     const double before = residentMb();
     double first = 0;
@@ -126,7 +126,6 @@ int child(int places)
     Forms::unloadAll();
     if (!dialogs.boxes().isEmpty())
         std::fprintf(stderr, "note: %s\n", qPrintable(dialogs.boxes().first().text));
-    setDialogService(nullptr);
     printFigure("rows", rows);
     printFigure("firstOpen", first);
     printFigure("open", open);

@@ -1,11 +1,13 @@
 // Times the print command writing each method's study sheet to a PDF file,
 // the printer dialog answered at once: the sheet built, drawn and the file written.
 
+#include "Installed.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedPrinter.h"
+
 #include "methods/albam/AlbamMethod.h"
 #include "methods/modern/ModernMethod.h"
-#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "printing/SheetPainter.h"
 #include "printing/StudyPrint.h"
@@ -51,10 +53,8 @@ int main(int argc, char *argv[])
     setProgramFolder(QStringLiteral(ORV_RUN_DIR));
     installFontSubstitutes();
     registerOlva();
-    ScriptedDialogs dialogs;
-    setDialogService(&dialogs);
-    ScriptedPrinter printer;
-    setPrinterService(&printer);
+    const test::Installed<test::ScriptedDialogs> dialogs;
+    test::Installed<test::ScriptedPrinter> printer;
     // The sheets are written into the folder named on the command line, to look
     // at; into a temporary folder otherwise.
     QTemporaryDir temporary;

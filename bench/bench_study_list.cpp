@@ -11,12 +11,13 @@
 // the full and of the empty list are taken alike.
 
 #include "BenchSupport.h"
+#include "Installed.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedShell.h"
 
 #include "app/HomeScreen.h"
 #include "platform/DataControl.h"
-#include "platform/Dialogs.h"
 #include "platform/Form.h"
-#include "platform/Shell.h"
 #include "platform/core/Settings.h"
 #include "study/StudyListWindow.h"
 #include "study/albam/AlbamStudyList.h"
@@ -152,10 +153,8 @@ template <class Window, class List> int child(const Method &method)
     // is started whatever happens.
     Settings::save(QStringLiteral("Mirasole"), QStringLiteral("util"), QStringLiteral("polices"), QStringLiteral("1"));
     Settings::save(QStringLiteral("Velmor"), QStringLiteral("util"), QStringLiteral("message"), QStringLiteral("1"));
-    RecordingShell shell;
-    setShellService(&shell);
-    ScriptedDialogs dialogs;
-    setDialogService(&dialogs);
+    const test::Installed<test::ScriptedShell> shell;
+    const test::Installed<test::ScriptedDialogs> dialogs;
     Forms::setEndHandler([] {});
     // The program shows its home screen first; the study window opens from it.
     Forms::get<HomeScreen>()->showForm();
@@ -204,8 +203,6 @@ template <class Window, class List> int child(const Method &method)
         std::fprintf(stderr, "note: %s\n", qPrintable(dialogs.boxes().first().text));
     if (!shell.started.isEmpty())
         std::fprintf(stderr, "note: would have started %s\n", qPrintable(shell.started.first()));
-    setDialogService(nullptr);
-    setShellService(nullptr);
     printFigure("rows", rows);
     printFigure("firstOpen", first);
     printFigure("open", open);

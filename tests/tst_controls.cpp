@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -246,6 +247,33 @@ private slots:
         QVERIFY(shown);
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QCOMPARE(QApplication::focusWidget(), firstName.editor());
+    }
+
+    // A double put in place over another stands in for its service while it
+    // lives; once it goes, the one it replaced answers again, not the real
+    // boxes, desktop or print dialog.
+    void aDoubleGivesBackTheServiceItReplaced()
+    {
+        test::Sandbox sandbox;
+        QPrinter printer;
+        {
+            test::Installed<test::ScriptedDialogs> dialogs;
+            test::Installed<test::ScriptedShell> shell;
+            test::Installed<test::ScriptedPrinter> printDialog;
+            msgBox(QStringLiteral("dedans"), MsgWarning, QStringLiteral("INFORMATION"));
+            openDocument(QStringLiteral("dedans.wri"), [] {});
+            choosePrinter(&printer, nullptr);
+            QCOMPARE(dialogs.boxes().size(), 1);
+            QCOMPARE(shell.opened, QStringList{QStringLiteral("dedans.wri")});
+            QCOMPARE(printDialog.dialogsShown, 1);
+        }
+        msgBox(QStringLiteral("dehors"), MsgWarning, QStringLiteral("INFORMATION"));
+        openDocument(QStringLiteral("dehors.wri"), [] {});
+        choosePrinter(&printer, nullptr);
+        QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+        QCOMPARE(sandbox.dialogs.boxes().first().text, QStringLiteral("dehors"));
+        QCOMPARE(sandbox.shell.opened, QStringList{QStringLiteral("dehors.wri")});
+        QCOMPARE(sandbox.printer.dialogsShown, 1);
     }
 
     void programSelectionRunsClickSteps()

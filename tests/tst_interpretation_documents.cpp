@@ -294,12 +294,12 @@ QStringList versions(const QString &all)
 }
 
 // Records the cursor that is shown while the desktop is asked to open a document.
-class CursorProbeShell : public RecordingShell {
+class CursorProbeShell : public ScriptedShell {
 public:
     void openDocument(const QString &path, std::function<void()> onFailure) override
     {
         cursors.append(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1);
-        RecordingShell::openDocument(path, std::move(onFailure));
+        ScriptedShell::openDocument(path, std::move(onFailure));
     }
     QList<int> cursors;
 };
@@ -371,8 +371,7 @@ private slots:
 void InterpretationDocumentsTest::bothDocumentsByteForByte()
 {
     Sandbox sandbox;
-    CursorProbeShell shell;
-    setShellService(&shell);
+    Installed<CursorProbeShell> shell;
     QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
     QCOMPARE(makeChannelFile(sandbox.file("orvandelmat.mdb"), Tree::Matter, matterRecord), QString());
     // An earlier, longer document, which the new one replaces whole.
@@ -405,7 +404,9 @@ void InterpretationDocumentsTest::bothDocumentsByteForByte()
     // The hidden windows hold the texts and are never shown.
     QVERIFY(Forms::isLoaded<TreeOfLifeTexts>() && !Forms::find<TreeOfLifeTexts>()->isVisible());
     QVERIFY(Forms::isLoaded<MatterTreeTexts>() && !Forms::find<MatterTreeTexts>()->isVisible());
-    QCOMPARE(Forms::find<TreeOfLifeTexts>()->texts().boxText(14), QString("2")); // numéros of channel 4
+    QCOMPARE(Forms::find<TreeOfLifeTexts>()->texts().root(4), QString("d a"));
+    QCOMPARE(Forms::find<TreeOfLifeTexts>()->texts().texts(4).numeros, QString("2"));
+    QCOMPARE(Forms::find<MatterTreeTexts>()->texts().root(1), QString("b a"));
     QVERIFY(w->isVisible());
     QCOMPARE(w->txtnom3()->text(), QString::fromUtf8("Léa  DURAND"));
 }
@@ -629,8 +630,7 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
     QFETCH(int, readBefore);
 
     Sandbox sandbox;
-    CursorProbeShell shell;
-    setShellService(&shell);
+    Installed<CursorProbeShell> shell;
     const QString file = sandbox.file("orvandel.mdb");
     if (damage == "garbage") {
         QFile f(file);
@@ -746,7 +746,7 @@ void InterpretationDocumentsTest::openerThatFailsIsTold()
     QFETCH(QString, ending);
     QFETCH(bool, told);
     Sandbox sandbox;
-    setShellService(nullptr); // the real desktop, with the stand-in opener
+    const RealService<ShellService> desktop; // with the stand-in opener
     StandInOpener opener(ending);
     QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
     InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));

@@ -281,8 +281,6 @@ void InterpretationTextsTest::bindingsNameEachChannelOnce()
         const bool life = b.tree == Tree::Life;
         QCOMPARE(QString::fromUtf8(b.database), life ? QString("orvandel.mdb") : QString("orvandelmat.mdb"));
         QCOMPARE(QString::fromUtf8(b.table), (life ? QString("rv%1") : QString("rm%1")).arg(b.channel));
-        QCOMPARE(QList<int>({b.inputBox, b.numerosBox, b.lettresBox, b.texteBox}),
-                 QList<int>({4 * b.channel - 3, 4 * b.channel - 2, 4 * b.channel - 1, 4 * b.channel}));
         QCOMPARE(&channelBinding(b.tree, b.channel), &b);
         seen.insert(QString::fromUtf8(b.table));
     }
@@ -314,11 +312,6 @@ void InterpretationTextsTest::readingFindsTheRecordOfEachRoot()
         QCOMPARE(texts.texts(channel).lettres, root);
         QCOMPARE(texts.texts(channel).texte, QString("v1 %1%2 %3").arg(prefix).arg(channel).arg(root));
         QCOMPARE(texts.texts(channel).numeros, QString::number(channel * 21));
-        // The same texts under the boxes of the hidden window.
-        QCOMPARE(texts.boxText(4 * channel - 3), root);
-        QCOMPARE(texts.boxText(4 * channel - 2), QString::number(channel * 21));
-        QCOMPARE(texts.boxText(4 * channel - 1), root);
-        QCOMPARE(texts.boxText(4 * channel), texts.texts(channel).texte);
     }
 }
 

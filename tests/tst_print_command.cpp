@@ -621,7 +621,7 @@ void PrintCommandTest::realDialogPrintsToAPdfFile()
 {
     Sandbox sandbox;
     QWidget *w = computedStudy(sandbox, Method::Albam);
-    setPrinterService(nullptr); // Qt's own print dialog
+    const RealService<PrinterService> printDialog; // Qt's own
     const QString file = sandbox.file(QStringLiteral("dialogue.pdf"));
     QStringList offered;
     bool accept = true;
@@ -661,7 +661,7 @@ void PrintCommandTest::realDialogProposesAFileNamedAfterTheStudy()
 {
     Sandbox sandbox;
     QWidget *w = computedStudy(sandbox, Method::Albam);
-    setPrinterService(nullptr); // Qt's own print dialog
+    const RealService<PrinterService> printDialog; // Qt's own
     // The user's folder, where the file is proposed, is the sandbox here.
     const QByteArray home = qgetenv("HOME");
     const auto restoreHome = qScopeGuard([&] { qputenv("HOME", home); });

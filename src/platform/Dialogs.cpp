@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -16,17 +18,6 @@ DialogService &service()
 {
     static WidgetDialogs real;
     return g_service ? *g_service : real;
-}
-
-int firstAnswer(int style)
-{
-    switch (style & 7) {
-    case 3:
-    case 4:
-        return AnswerYes;
-    default:
-        return AnswerOk;
-    }
 }
 } // namespace
 
@@ -40,9 +31,9 @@ void beep()
     service().beep();
 }
 
-void setDialogService(DialogService *s)
+DialogService *setDialogService(DialogService *s)
 {
-    g_service = s;
+    return std::exchange(g_service, s);
 }
 
 int WidgetDialogs::messageBox(const QString &text, int style, const QString &title)
@@ -96,43 +87,6 @@ int WidgetDialogs::messageBox(const QString &text, int style, const QString &tit
 void WidgetDialogs::beep()
 {
     QApplication::beep();
-}
-
-int ScriptedDialogs::messageBox(const QString &text, int style, const QString &title)
-{
-    if (!m_hooks.isEmpty())
-        m_hooks.takeFirst()();
-    Entry e;
-    e.text = text;
-    e.style = style;
-    e.title = title;
-    e.answer = m_answers.isEmpty() ? firstAnswer(style) : m_answers.takeFirst();
-    entries.append(e);
-    return e.answer;
-}
-
-void ScriptedDialogs::beep()
-{
-    Entry e;
-    e.isBeep = true;
-    entries.append(e);
-}
-
-QList<ScriptedDialogs::Entry> ScriptedDialogs::boxes() const
-{
-    QList<Entry> out;
-    for (const Entry &e : entries)
-        if (!e.isBeep)
-            out.append(e);
-    return out;
-}
-
-int ScriptedDialogs::beeps() const
-{
-    int n = 0;
-    for (const Entry &e : entries)
-        n += e.isBeep ? 1 : 0;
-    return n;
 }
 
 } // namespace orv

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-
-#include <functional>
 
 namespace orv {
 
@@ -22,43 +19,17 @@ public:
     virtual void beep() = 0;
 };
 
-// Every window asks through these; tests install a ScriptedDialogs.
+// Every window asks through these; tests put a double of their own in place.
 int msgBox(const QString &text, int style, const QString &title);
 void beep();
-void setDialogService(DialogService *service); // nullptr: the real boxes
+// Puts a service in place (nullptr: the real boxes) and returns the one it replaces.
+DialogService *setDialogService(DialogService *service);
 
 // The boxes of the real program: Qt message boxes with French buttons.
 class WidgetDialogs : public DialogService {
 public:
     int messageBox(const QString &text, int style, const QString &title) override;
     void beep() override;
-};
-
-// A test double: answers from a queue (the box's first button when the queue is
-// empty) and a record of every box and beep, in order.
-class ScriptedDialogs : public DialogService {
-public:
-    struct Entry {
-        bool isBeep = false;
-        QString text;
-        int style = 0;
-        QString title;
-        int answer = 0;
-    };
-    int messageBox(const QString &text, int style, const QString &title) override;
-    void beep() override;
-
-    void queueAnswer(int answer) { m_answers.append(answer); }
-    // Runs while the box is "open", before it answers (a test may look at the windows).
-    void onNextBox(std::function<void()> hook) { m_hooks.append(std::move(hook)); }
-    QList<Entry> entries;
-    QList<Entry> boxes() const;
-    int beeps() const;
-    void clear() { entries.clear(); m_answers.clear(); }
-
-private:
-    QList<int> m_answers;
-    QList<std::function<void()>> m_hooks;
 };
 
 } // namespace orv

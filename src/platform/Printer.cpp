@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -54,9 +56,9 @@ bool endPrintDocument(QPainter *painter, QPrinter *printer)
     return service().endDocument(painter, printer);
 }
 
-void setPrinterService(PrinterService *s)
+PrinterService *setPrinterService(PrinterService *s)
 {
-    g_service = s;
+    return std::exchange(g_service, s);
 }
 
 PrinterChoice DialogPrinter::choosePrinter(QPrinter *printer, QWidget *parent)
@@ -78,38 +80,6 @@ bool DialogPrinter::beginDocument(QPainter *painter, QPrinter *printer)
 bool DialogPrinter::endDocument(QPainter *painter, QPrinter *printer)
 {
     return painter->end() && printer->printerState() != QPrinter::Error;
-}
-
-PrinterChoice ScriptedPrinter::choosePrinter(QPrinter *printer, QWidget *)
-{
-    ++dialogsShown;
-    const Answer answer = m_answers.isEmpty() ? Answer{PrinterChoice::Cancelled, QString(), QPageLayout::Portrait}
-                                              : m_answers.takeFirst();
-    if (answer.choice == PrinterChoice::Confirmed) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(answer.file);
-        printer->setPageOrientation(answer.orientation);
-    }
-    return answer.choice;
-}
-
-bool ScriptedPrinter::beginDocument(QPainter *painter, QPrinter *printer)
-{
-    ++documentsBegun;
-    lastLayout = printer->pageLayout();
-    return painter->begin(printer);
-}
-
-bool ScriptedPrinter::endDocument(QPainter *painter, QPrinter *printer)
-{
-    const bool ended = painter->end() && printer->printerState() != QPrinter::Error;
-    if (failingDocuments > 0) {
-        --failingDocuments;
-        return false;
-    }
-    if (ended)
-        ++documentsEnded;
-    return ended;
 }
 
 } // namespace orv

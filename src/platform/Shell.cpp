@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <utility>
+
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
 #endif
@@ -47,9 +49,9 @@ bool startProgram(const QString &path)
     return false;
 }
 
-void setShellService(ShellService *service)
+ShellService *setShellService(ShellService *service)
 {
-    g_shell = service;
+    return std::exchange(g_shell, service);
 }
 
 QString programFolder()
@@ -115,19 +117,6 @@ bool DesktopShell::startProgram(const QString &path)
     // font installer, which starts this program again, brings it back to the
     // folder that holds the user's files.
     return QProcess::startDetached(info.absoluteFilePath(), {}, QDir::currentPath());
-}
-
-void RecordingShell::openDocument(const QString &path, std::function<void()> onFailure)
-{
-    opened.append(path);
-    if (!succeed)
-        tellLater(std::move(onFailure));
-}
-
-bool RecordingShell::startProgram(const QString &path)
-{
-    started.append(path);
-    return succeed;
 }
 
 } // namespace orv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -22,7 +21,8 @@ public:
 void openDocument(const QString &path, std::function<void()> onFailure);
 // A program that cannot be started is told in a French message box.
 bool startProgram(const QString &path);
-void setShellService(ShellService *service); // nullptr: the real desktop
+// Puts a service in place (nullptr: the real desktop) and returns the one it replaces.
+ShellService *setShellService(ShellService *service);
 
 // The program's own folder (where the executable and the font installer lie).
 QString programFolder();
@@ -32,16 +32,6 @@ class DesktopShell : public ShellService {
 public:
     void openDocument(const QString &path, std::function<void()> onFailure) override;
     bool startProgram(const QString &path) override;
-};
-
-// A test double: records each request and answers with the set result.
-class RecordingShell : public ShellService {
-public:
-    void openDocument(const QString &path, std::function<void()> onFailure) override;
-    bool startProgram(const QString &path) override;
-    QStringList opened;
-    QStringList started;
-    bool succeed = true;
 };
 
 } // namespace orv

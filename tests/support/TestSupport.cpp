@@ -10,20 +10,15 @@ Sandbox::Sandbox()
 {
     QDir(path()).mkpath(QStringLiteral("program"));
     setProgramFolder(file(QStringLiteral("program")));
-    setDialogService(&dialogs);
-    setShellService(&shell);
-    setPrinterService(&printer);
     Forms::reset();
     Forms::setEndHandler([this] { ended = true; });
 }
 
 Sandbox::~Sandbox()
 {
+    // The windows go while the doubles are still in place.
     Forms::reset();
     Forms::setEndHandler(nullptr);
-    setDialogService(nullptr);
-    setShellService(nullptr);
-    setPrinterService(nullptr);
     setProgramFolder(QString());
 }
 

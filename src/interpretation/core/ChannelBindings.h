@@ -7,17 +7,12 @@ namespace orv::interpretation {
 enum class Tree { Life, Matter };
 
 // Where one channel of one tree finds its interpretation text: table N of its
-// tree's database for channel N. The box numbers are those of the channel's
-// boxes on the tree's hidden channel-text window (Text1 to Text88).
+// tree's database for channel N.
 struct ChannelBinding {
     Tree tree;
     int channel;           // 1..22
     const char *database;  // a bare file name, opened from the current folder
     const char *table;
-    int inputBox;          // receives the root
-    int numerosBox;
-    int lettresBox;
-    int texteBox;
 };
 
 // The tree of life's 22 channels, then the matter tree's.

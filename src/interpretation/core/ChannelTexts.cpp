@@ -34,21 +34,4 @@ const ChannelRecordTexts &ChannelTexts::texts(int channel) const
     return m_slots.at(channel - 1).texts;
 }
 
-QString ChannelTexts::boxText(int box) const
-{
-    for (int channel = 1; channel <= 22; ++channel) {
-        const ChannelBinding &binding = channelBinding(m_tree, channel);
-        const Slot &slot = m_slots[channel - 1];
-        if (box == binding.inputBox)
-            return slot.root;
-        if (box == binding.numerosBox)
-            return slot.texts.numeros;
-        if (box == binding.lettresBox)
-            return slot.texts.lettres;
-        if (box == binding.texteBox)
-            return slot.texts.texte;
-    }
-    return QString();
-}
-
 } // namespace orv::interpretation

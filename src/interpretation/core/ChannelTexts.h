@@ -30,9 +30,6 @@ public:
 
     QString root(int channel) const;
     const ChannelRecordTexts &texts(int channel) const;
-    // The text of box k (1..88) of the hidden channel-text window: the root
-    // or a field of the record, as the channel bindings number them.
-    QString boxText(int box) const;
 
 private:
     struct Slot {
