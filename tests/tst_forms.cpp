@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
+#include "platform/Designer.h"
 #include "platform/Form.h"
+#include "FaultChild.h"
 #include "TestSupport.h"
 
 #include <QScreen>
@@ -24,6 +26,40 @@ using B = Window<2>;
 class Huge : public Form {
 public:
     Huge() : Form("Huge") {}
+};
+
+// A small design: a frame holding a text box, and a button.
+const ControlDesign SmallDesign[] = {
+    {ControlDesign::Frame, "Frame1", nullptr, "Cadre", 120, 120, 3000, 1200},
+    {ControlDesign::Text, "Text1", "Frame1", "", 120, 240, 1200, 285},
+    {ControlDesign::Button, "Command1", nullptr, "OK", 120, 1440, 1200, 375},
+};
+
+// The faults a design or a lookup in it can hold, and the words that name
+// each as it stops the program.
+const struct {
+    const char *row;
+    void (*commit)(Designer &design);
+    const char *told;
+} DesignFaults[] = {
+    {"a misspelt name", [](Designer &d) { d.control("Txt1"); },
+     "FormX: the design has no control named \"Txt1\""},
+    {"a misspelt name, for a text box", [](Designer &d) { d.get<TextBox>("Text2"); },
+     "FormX: the design has no control named \"Text2\""},
+    {"the looks of a misspelt name", [](Designer &d) { d.look("Comand1").hidden(); },
+     "FormX: the design has no control named \"Comand1\""},
+    {"a parent the design lacks",
+     [](Designer &d) { d.add({ControlDesign::Label, "Label1", "Frame2", "Lieu", 0, 0, 600, 255}); },
+     "FormX: the design has no control named \"Frame2\""},
+    {"a control of another kind", [](Designer &d) { d.get<TextBox>("Command1"); },
+     "FormX: control \"Command1\" is a QPushButton, not a orv::TextBox"},
+    {"a table line named twice", [](Designer &d) { d.add(SmallDesign[1]); },
+     "FormX: the design names two controls \"Text1\""},
+    {"a hidden box named as a control", [](Designer &d) { d.hiddenBox("Command1"); },
+     "FormX: the design names two controls \"Command1\""},
+    {"a control kept under a name taken",
+     [](Designer &d) { d.keep(makeLabel(d.control("Frame1"), "Frame1", "Cadre")); },
+     "FormX: the design names two controls \"Frame1\""},
 };
 } // namespace
 
@@ -149,6 +185,36 @@ private slots:
         h->resize(screen.width() + 200, screen.height() + 100);
         h->centre();
         QCOMPARE(h->pos(), QPoint(screen.left() - 100, screen.top() - 50));
+    }
+
+    // A name the design does not hold, or holds twice, stops the program with
+    // the window's and the control's names, rather than a crash on an empty
+    // control later; the faults run in a child process, which they stop.
+    void aFaultyNameStopsTheProgramNamingIt_data()
+    {
+        QTest::addColumn<int>("fault");
+        for (int i = 0; i < int(std::size(DesignFaults)); ++i)
+            QTest::newRow(DesignFaults[i].row) << i;
+    }
+    void aFaultyNameStopsTheProgramNamingIt()
+    {
+        QFETCH(int, fault);
+        Form window(QStringLiteral("FormX"));
+        Designer design(&window);
+        design.addAll(SmallDesign);
+        if (test::inFaultChild()) {
+            DesignFaults[fault].commit(design);
+            return;
+        }
+        // The sound lookups find their controls, and a control that the
+        // design may lack is looked for without a stop.
+        QCOMPARE(design.get<TextBox>(QStringLiteral("Text1"))->parentWidget(), design.control(QStringLiteral("Frame1")));
+        QCOMPARE(design.find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("OK"));
+        QVERIFY(!design.find(QStringLiteral("Option1")));
+        QVERIFY(!design.find<TextBox>(QStringLiteral("Command1")));
+        const test::ChildEnd end = test::runRowInChild();
+        QVERIFY2(end.stopped, qPrintable(end.output));
+        QVERIFY2(end.output.contains(QString::fromUtf8(DesignFaults[fault].told)), qPrintable(end.output));
     }
 
     void endingHidesEveryWindowAndStopsActivations()

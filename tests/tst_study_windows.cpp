@@ -2,6 +2,7 @@
 // the view of the study they give the print command and the documents, and
 // the copy of a saved study from the list into the window, column by column.
 #include "AlbamTestHelpers.h"
+#include "FaultChild.h"
 #include "modern_study_fixture.h"
 
 #include "interpretation/InterpretationWindow.h"
@@ -154,6 +155,48 @@ private slots:
         const QImage shown = child<StudyBackdrop>(w, backdrop)->grab().toImage();
         QVERIFY(shareOfPicture(shown, picture) > 0.9);
         QVERIFY(shareOfPicture(shown, otherPicture) < 0.5);
+    }
+
+    // The kit reaches the controls by name; a name the window lacks, or a
+    // control of another kind than asked for, stops the program naming the
+    // window and the control (in a child process, which it stops).
+    void aFaultyControlNameStopsTheProgramNamingIt_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("ALBAM, the text of a modern box")
+            << Albam << "text" << "txtheur" << "Form3: the design has no control named \"txtheur\"";
+        QTest::newRow("modern, a misspelt box written")
+            << Modern << "setText" << "txtnomm" << "Form7: the design has no control named \"txtnomm\"";
+        QTest::newRow("ALBAM, a box taken for a button")
+            << Albam << "button" << "txtnom" << "Form3: control \"txtnom\" is a orv::TextBox, not a QPushButton";
+        QTest::newRow("modern, a button taken for a box")
+            << Modern << "box" << "Command3" << "Form7: control \"Command3\" is a orv::CaptionButton, not a orv::TextBox";
+    }
+    void aFaultyControlNameStopsTheProgramNamingIt()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, lookup);
+        QFETCH(QString, name);
+        QFETCH(QString, told);
+        if (inFaultChild()) {
+            Sandbox sandbox;
+            StudyWindow *w = openStudy(sandbox, method);
+            if (lookup == QLatin1String("text"))
+                w->text(name);
+            else if (lookup == QLatin1String("setText"))
+                w->setText(name, QStringLiteral("MARTIN"));
+            else if (lookup == QLatin1String("button"))
+                w->button(name);
+            else
+                w->box(name);
+            return;
+        }
+        const ChildEnd end = runRowInChild();
+        QVERIFY2(end.stopped, qPrintable(end.output));
+        QVERIFY2(end.output.contains(told), qPrintable(end.output));
     }
 
     void studyTextsAreTheBoxesAsTheyHoldThem_data() { bothMethods(); }

@@ -226,10 +226,10 @@ void PlaceChooserBase::handOverCreated()
 // selected. False, once the user has been told, when neither is selected.
 bool PlaceChooserBase::readOrientation(places::Orientation *orientation)
 {
-    auto *east = m_design.get<OptionButton>(QStringLiteral("Option1"));
+    auto *east = m_design.find<OptionButton>(QStringLiteral("Option1"));
     auto *west = m_design.get<OptionButton>(QStringLiteral("Option2"));
     const bool eastChosen = east && east->isChecked();
-    if (!eastChosen && !(west && west->isChecked())) {
+    if (!eastChosen && !west->isChecked()) {
         msgBox(texts::NoOrientation, MsgWarning, texts::Erreur);
         if (east)
             east->setFocus();

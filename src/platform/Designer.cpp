@@ -103,16 +103,38 @@ Designed &Designed::hoverCursor()
     return *this;
 }
 
+QWidget *Designer::control(const QString &name) const
+{
+    QWidget *found = m_made.value(name);
+    if (!found)
+        fail(QStringLiteral("the design has no control named \"%1\"").arg(name));
+    return found;
+}
+
+void Designer::remember(QWidget *control)
+{
+    const QString name = control->objectName();
+    if (m_made.contains(name))
+        fail(QStringLiteral("the design names two controls \"%1\"").arg(name));
+    m_made.insert(name, control);
+}
+
+void Designer::fail(const QString &fault) const
+{
+    const QString window = m_container ? m_container->window()->objectName() : QString();
+    qFatal("%s: %s", qPrintable(window), qPrintable(fault));
+}
+
 Designed Designer::place(QWidget *control, int left, int top, int width, int height)
 {
     control->setGeometry(twipsRect(left, top, width, height));
-    m_made.insert(control->objectName(), control);
+    remember(control);
     return Designed(control);
 }
 
 Designed Designer::add(const ControlDesign &d)
 {
-    QWidget *parent = d.parent ? m_made.value(QString::fromUtf8(d.parent), m_container) : m_container;
+    QWidget *parent = d.parent ? control(QString::fromUtf8(d.parent)) : m_container;
     const QString name = QString::fromUtf8(d.name);
     const QString caption = QString::fromUtf8(d.caption ? d.caption : "");
     QWidget *w = nullptr;
@@ -177,7 +199,7 @@ Designed Designer::hiddenBox(const QString &name, const QString &text)
 {
     TextBox *box = TextBox::hiddenValue(m_container, name);
     box->setText(text);
-    m_made.insert(name, box);
+    remember(box);
     return Designed(box);
 }
 
@@ -193,7 +215,7 @@ Designed Designer::option(const QString &name, const QString &caption, int left,
 
 void Designer::keep(QWidget *control)
 {
-    m_made.insert(control->objectName(), control);
+    remember(control);
 }
 
 } // namespace orv

@@ -50,6 +50,15 @@ private:
 
 // Builds the designed controls of a window into a container and keeps them
 // by name: the window reaches every control through this one table.
+//
+// A name is the program's own, written in a design: a lookup of a name the
+// design does not hold (a parent too), a control of another kind than the
+// one asked for, or a name given to two controls is a fault of the program,
+// never of the user. It stops the program at once with a message that names
+// the window and the control (qFatal), rather than crashing later on an
+// empty control. The designs are fixed when the program is built and each
+// window looks up its controls as it is built, so a test that builds every
+// window finds such a fault before any user could.
 class Designer {
 public:
     explicit Designer(QWidget *container) : m_container(container) {}
@@ -76,11 +85,27 @@ public:
     // The looks of a control already built, to set them after its table line.
     Designed look(const QString &name) const { return Designed(control(name)); }
 
-    QWidget *control(const QString &name) const { return m_made.value(name); }
-    template <class T> T *get(const QString &name) const { return qobject_cast<T *>(control(name)); }
+    // The control of that name, of that kind; a name not in the design stops the program.
+    QWidget *control(const QString &name) const;
+    template <class T> T *get(const QString &name) const
+    {
+        QWidget *found = control(name);
+        T *typed = qobject_cast<T *>(found);
+        if (!typed)
+            fail(QStringLiteral("control \"%1\" is a %2, not a %3")
+                     .arg(name, QLatin1String(found->metaObject()->className()),
+                          QLatin1String(T::staticMetaObject.className())));
+        return typed;
+    }
+    // A control that some designs have and others not; nullptr when this one has none.
+    QWidget *find(const QString &name) const { return m_made.value(name); }
+    template <class T> T *find(const QString &name) const { return qobject_cast<T *>(find(name)); }
 
 private:
     Designed place(QWidget *control, int left, int top, int width, int height);
+    // Keeps a control under its name, which no other control of the design may have.
+    void remember(QWidget *control);
+    [[noreturn]] void fail(const QString &fault) const;
 
     QWidget *m_container;
     QHash<QString, QWidget *> m_made;

@@ -50,8 +50,33 @@ QString firstNameBox(int index)
 }
 } // namespace
 
+void StudyWindow::checkDesignNames() const
+{
+    const StudyWindowDesign &d = m_windowDesign;
+    QStringList controls = d.nameSums + d.videNumNomBoxes;
+    for (const QVector<BoxWrite> *writes : {&d.newStudy, &d.chooseStudy, &d.unload}) {
+        for (const BoxWrite &w : *writes)
+            controls << w.box;
+    }
+    for (const EntryRule &rule : d.entryRules) {
+        controls << QString::fromLatin1(rule.box) << QString::fromLatin1(rule.numberBox)
+                 << QString::fromLatin1(rule.focusTo);
+        if (*rule.next)
+            controls << QString::fromLatin1(rule.next);
+    }
+    for (int i = 0; i < 4; ++i)
+        controls << arrayName(d.firstNameLabels, i) << firstNameBox(i);
+    for (const study::RecordColumn &column : m_method.record.columns)
+        controls << column.box;
+    for (const QString &name : controls)
+        m_design.control(name);
+    for (const QString &name : {d.incarnationButton, d.lettersButton, d.rootsRefusalFocus})
+        button(name);
+}
+
 void StudyWindow::connectEntries()
 {
+    checkDesignNames();
     TextBox *family = box(QStringLiteral("txtnom"));
     connect(family, &TextBox::clicked, this, [this] { nameBoxClicked(QStringLiteral("txtnom")); });
     connect(family, &TextBox::lostFocus, this, &StudyWindow::familyNameLeft);

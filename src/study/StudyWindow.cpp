@@ -180,7 +180,7 @@ study::StudyTexts StudyWindow::studyTexts() const
 {
     // The ALBAM window has no time and no place: those stay empty.
     auto held = [this](const char *name) {
-        const TextBox *b = box(QString::fromUtf8(name));
+        const TextBox *b = m_design.find<TextBox>(QString::fromUtf8(name));
         return b ? b->text() : QString();
     };
     study::StudyTexts t;

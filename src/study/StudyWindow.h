@@ -83,7 +83,9 @@ struct StudyWindowDesign {
 class StudyWindow : public Form {
     Q_OBJECT
 public:
-    // Any control of the window by its name ("txtnom", "txtprénom(0)", "Text9", "Command3").
+    // Any control of the window by its name ("txtnom", "txtprénom(0)", "Text9",
+    // "Command3"); a name the window does not have stops the program, naming
+    // it (see Designer).
     TextBox *box(const QString &name) const;
     QPushButton *button(const QString &name) const;
     QString text(const QString &name) const;
@@ -113,8 +115,10 @@ protected:
     void buildOptions(const QRect &yes, const QRect &no); // twips
     // A letter box of a tree: 492 x 492 twips, 14.25 points, centred, read-only.
     Designed letterBox(const QString &name, int left, int top, const QColor &colour, const QString &face);
-    // Connects the entry boxes, the options and the incarnation box; the
-    // window calls it once its design is built.
+    // Connects the entry boxes, the options and the incarnation box, and
+    // looks up every name of the window design, so that a misspelt one
+    // stops the program as the window is built; the window calls it once its
+    // design is built.
     void connectEntries();
 
     // What the windows do their own way.
@@ -141,6 +145,7 @@ protected:
     double sumNames();
 
 private:
+    void checkDesignNames() const;
     // The guard of the commands that need the letters: only the first sphere
     // letter tells whether they were computed. True once the user was told.
     bool lettersMissing(const QString &message, int style, QWidget *focusTo);
