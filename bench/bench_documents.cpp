@@ -6,7 +6,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedShell.h"
 
-#include "interpretation/InterpretationDocuments.h"
+#include "interpretation/DocumentRequest.h"
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
 #include "platform/Form.h"

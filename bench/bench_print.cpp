@@ -8,6 +8,7 @@
 #include "methods/albam/AlbamMethod.h"
 #include "methods/modern/ModernMethod.h"
 #include "platform/Fonts.h"
+#include "platform/WindowLook.h"
 #include "platform/Shell.h"
 #include "printing/SheetPainter.h"
 #include "printing/StudyPrint.h"
@@ -59,8 +60,7 @@ int main(int argc, char *argv[])
     // at; into a temporary folder otherwise.
     QTemporaryDir temporary;
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path());
-    const printing::TextMeasure measure =
-        printing::windowTextMeasure(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    const printing::TextMeasure measure = printing::windowTextMeasure(windowFont());
 
     const struct {
         const char *name;

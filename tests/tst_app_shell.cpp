@@ -3,9 +3,16 @@
 #include "app/HomeScreen.h"
 #include "app/MethodsNote.h"
 #include "app/WordPadNotice.h"
+#include "interpretation/InterpretationWindow.h"
+#include "places/PlaceChooser.h"
+#include "places/StatePlaceChooser.h"
 #include "platform/Controls.h"
+#include "platform/DataControl.h"
 #include "platform/Pictures.h"
+#include "study/albam/AlbamStudyList.h"
 #include "study/albam/AlbamStudyWindow.h"
+#include "study/modern/ModernStudyList.h"
+#include "study/modern/ModernStudyWindow.h"
 #include "platform/core/Settings.h"
 #include "TestSupport.h"
 
@@ -31,6 +38,24 @@ template <class T> T *child(QWidget *w, const QString &name)
     if (!c)
         qFatal("no control %s", qPrintable(name));
     return c;
+}
+
+template <class T> Form *loaded()
+{
+    return Forms::get<T>();
+}
+
+// Every window of the program by its design name, loaded.
+Form *window(const QString &name)
+{
+    static const QHash<QString, Form *(*)()> windows = {
+        {"Form2", &loaded<MethodsNote>},        {"Form3", &loaded<AlbamStudyWindow>},
+        {"Form4", &loaded<AlbamStudyList>},     {"Form5", &loaded<AboutBox>},
+        {"Form7", &loaded<ModernStudyWindow>},  {"Form8", &loaded<StatePlaceChooser>},
+        {"Form9", &loaded<ModernStudyList>},    {"Form22", &loaded<InterpretationWindow>},
+        {"Form24", &loaded<WordPadNotice>},     {"Form26", &loaded<PlaceChooser>},
+    };
+    return windows.value(name)();
 }
 
 // Moves the mouse over a control and gives back the cursor it then shows.
@@ -261,6 +286,56 @@ private slots:
         QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(font.pointSizeF(), points);
         QVERIFY(!font.bold());
+    }
+
+    // Every window takes the designs' face at its design size, and the grey
+    // or yellow ground of its design, as do the boxes and lists set apart by
+    // their own ground.
+    void windowsShowTheFaceAndGroundOfTheirDesign_data()
+    {
+        QTest::addColumn<QString>("control"); // a window, or window/control
+        QTest::addColumn<QColor>("ground");   // invalid: the platform's own
+        const QColor grey(0xE0, 0xE0, 0xE0), yellow(0xFF, 0xFF, 0xC0);
+        QTest::newRow("methods note") << "Form2" << yellow;
+        QTest::newRow("ALBAM study window") << "Form3" << grey;
+        QTest::newRow("ALBAM study list") << "Form4" << grey;
+        QTest::newRow("about box") << "Form5" << QColor();
+        QTest::newRow("modern study window") << "Form7" << grey;
+        QTest::newRow("state chooser") << "Form8" << QColor();
+        QTest::newRow("modern study list") << "Form9" << grey;
+        QTest::newRow("roots window") << "Form22" << grey;
+        QTest::newRow("notice") << "Form24" << grey;
+        QTest::newRow("country chooser") << "Form26" << QColor();
+        QTest::newRow("ALBAM family name") << "Form3/txtnom" << yellow;
+        QTest::newRow("modern family name") << "Form7/txtnom" << yellow;
+        QTest::newRow("modern place, chosen only") << "Form7/txtlieu" << grey;
+        QTest::newRow("notice text") << "Form24/Text1" << grey;
+        QTest::newRow("place number of a created place") << "Form26/Text2" << yellow;
+        QTest::newRow("ALBAM study list grid") << "Form4/DBGrid1" << yellow;
+        QTest::newRow("modern study list grid") << "Form9/DBGrid1" << yellow;
+    }
+    void windowsShowTheFaceAndGroundOfTheirDesign()
+    {
+        QFETCH(QString, control);
+        QFETCH(QColor, ground);
+        test::Sandbox sandbox;
+        setSettings("1", "1");
+        Form *form = window(control.section('/', 0, 0));
+        if (control.contains('/')) {
+            // As the user sees it: the notice builds its text when it first shows.
+            form->showForm();
+            QWidget *inside = child<QWidget>(form, control.section('/', 1));
+            if (auto *box = qobject_cast<TextBox *>(inside))
+                inside = box->editor();
+            QCOMPARE(inside->palette().color(QPalette::Base), ground);
+            return;
+        }
+        QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(form->font().pointSizeF(), 8.25);
+        QVERIFY(!form->font().bold());
+        QCOMPARE(form->autoFillBackground(), ground.isValid());
+        if (ground.isValid())
+            QCOMPARE(form->palette().color(QPalette::Window), ground);
     }
 
     void hoverCursorOnTheClickAreasTheOkButtonAndTheNoticeText()

@@ -8,7 +8,7 @@
 
 #include "methods/albam/AlbamMethod.h"
 #include "methods/modern/ModernMethod.h"
-#include "platform/Fonts.h"
+#include "platform/WindowLook.h"
 #include "printing/SheetPainter.h"
 #include "printing/StudyPrint.h"
 #include "printing/core/PdfFile.h"
@@ -479,7 +479,7 @@ void PrintCommandTest::nonFinitePositionIsAFailure()
     study::StudyTexts texts;
     texts.lifeLetters = QStringList(11, QStringLiteral("a"));
     texts.matterLetters = QStringList(11, QStringLiteral("b"));
-    const printing::TextMeasure window = printing::windowTextMeasure(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    const printing::TextMeasure window = printing::windowTextMeasure(windowFont());
     int measures = 0;
     const printing::TextMeasure nanOnce = [&](const QString &text) {
         return measures++ == 0 ? QSizeF(std::numeric_limits<double>::quiet_NaN(), 195) : window(text);
@@ -568,8 +568,7 @@ void PrintCommandTest::damagedPdfIsNotWhole()
     texts.matterLetters = QStringList(11, QStringLiteral("b"));
     const QString file = sandbox.file(QStringLiteral("entière.pdf"));
     sandbox.printer.queueConfirm(file);
-    const printing::TextMeasure measure =
-        printing::windowTextMeasure(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    const printing::TextMeasure measure = printing::windowTextMeasure(windowFont());
     QCOMPARE(int(printing::printStudySheet(albam::method(), texts, measure, nullptr)),
              int(printing::PrintOutcome::Printed));
     QByteArray pdf = contents(file);

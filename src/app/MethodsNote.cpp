@@ -1,8 +1,8 @@
 #include "app/MethodsNote.h"
 
 #include "platform/Controls.h"
-#include "platform/Fonts.h"
 #include "platform/HoverCursor.h"
+#include "platform/WindowLook.h"
 
 namespace orv {
 
@@ -11,11 +11,7 @@ MethodsNote::MethodsNote()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(twips(3825), twips(2580));
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-    setPalette(p);
+    setWindowLook(this, PaleYellow);
 
     auto *label1 = makeLabel(this, QStringLiteral("Label1"),
                              QStringLiteral("La méthode ALBAM tient compte du nom et de la date de naissance."));

@@ -5,15 +5,12 @@
 #include "platform/Fonts.h"
 #include "platform/HoverCursor.h"
 #include "platform/Pictures.h"
+#include "platform/WindowLook.h"
 #include "platform/core/Settings.h"
 
 #include <QCheckBox>
 
 namespace orv {
-
-namespace {
-const QColor Grey(0xE0, 0xE0, 0xE0);
-} // namespace
 
 QString WordPadNotice::noticeText()
 {
@@ -39,22 +36,17 @@ WordPadNotice::WordPadNotice()
     setWindowTitle(QStringLiteral("INFORMATION"));
     setWindowIcon(Pictures::windowIcon());
     setFixedSize(twips(7470), twips(3120));
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Grey);
-    setPalette(p);
+    setWindowLook(this);
 }
 
 void WordPadNotice::buildControls()
 {
     if (m_text1)
         return;
-    const QColor grey = Grey;
     m_text1 = new TextBox(this, QStringLiteral("Text1"), true);
     m_text1->setGeometry(twipsRect(0, 0, 7455, 2175));
-    m_text1->setBackground(grey);
-    m_text1->setTextFont(designFont(QStringLiteral("MS Sans Serif"), 9.75));
+    m_text1->setBackground(WindowGrey);
+    m_text1->setTextFont(designFont(WindowFace, 9.75));
     m_text1->setReadOnly(true);
     m_text1->setText(noticeText());
     installHoverCursor(m_text1->editor());

@@ -1,17 +1,16 @@
 #include "interpretation/InterpretationWindow.h"
 
-#include "interpretation/InterpretationDocuments.h"
+#include "interpretation/DocumentRequest.h"
 
 #include "platform/Controls.h"
 #include "platform/Designer.h"
 #include "platform/Fonts.h"
+#include "platform/WindowLook.h"
 
 namespace orv {
 
 namespace {
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
-const QString SansSerif = QStringLiteral("MS Sans Serif");
-const QColor Grey(224, 224, 224);
 
 const ControlDesign Heading[] = {
     {ControlDesign::Text, "Text1", nullptr, "ORVANDEL  - ÉTUDE", 1440, 12, 5292, 372},
@@ -92,16 +91,12 @@ InterpretationWindow::InterpretationWindow()
 {
     setWindowTitle(QStringLiteral("RACINES et INTERPRÉTATION"));
     setFixedSize(twips(8730), twips(6690));
-    setFont(designFont(SansSerif, 8.25));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Grey);
-    setPalette(p);
+    setWindowLook(this);
 
     Designer design(this);
     design.addAll(Heading);
-    design.look(QStringLiteral("Text1")).font(TimesNewRoman, 12, false, true).ground(Grey);
-    design.look(QStringLiteral("txtnom3")).font(TimesNewRoman, 12).ground(Grey);
+    design.look(QStringLiteral("Text1")).font(TimesNewRoman, 12, false, true).ground(WindowGrey);
+    design.look(QStringLiteral("txtnom3")).font(TimesNewRoman, 12).ground(WindowGrey);
     for (const char *name : {"Label1", "Frame1", "Frame2"})
         design.look(QString::fromLatin1(name)).font(TimesNewRoman, 12);
 
@@ -110,14 +105,14 @@ InterpretationWindow::InterpretationWindow()
         QLabel *label = design
                             .label(QString::fromLatin1(r.label), QString::fromLatin1(r.caption), r.labelLeft,
                                    r.labelTop, r.labelWidth, 252)
-                            .font(SansSerif, 9.75)
+                            .font(WindowFace, 9.75)
                             .as<QLabel>();
         label->setWordWrap(false); // a caption too wide for its place is cut, never pushed below
         // One line: a root is two letters and a blank, never wrapped.
         auto *box = design.textBox(QString::fromLatin1(r.box), r.boxLeft, r.boxTop, 492, 480)
                         .font(HebrewFace, 14.25)
                         .align(Qt::AlignCenter)
-                        .ground(Grey)
+                        .ground(WindowGrey)
                         .as<TextBox>();
         (i < 22 ? m_canv[i] : m_canm[i - 22]) = box;
     }

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowLook.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -55,11 +56,7 @@ PlaceChooserBase::PlaceChooserBase(const QString &formName, const Setting &setti
     : Form(formName)
     , m_setting(setting)
 {
-    // The designs' face, 8.25 points; a metric-compatible face stands in where it is missing.
-    QFont face = font();
-    face.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    face.setPixelSize(11);
-    setFont(face);
+    setFont(windowFont());
     m_design = Designer(this);
     for (const DesignRun &run : design) {
         for (int i = 0; i < run.count; ++i)
@@ -96,7 +93,7 @@ PlaceChooserBase::PlaceChooserBase(const QString &formName, const Setting &setti
     m_design.look(QStringLiteral("txtnum")).readOnly();
     m_design.look(QStringLiteral("Text3")).align(Qt::AlignRight);
     m_design.look(QStringLiteral("Text4")).align(Qt::AlignRight);
-    m_design.look(QStringLiteral("Text2")).align(Qt::AlignCenter).ground(QColor(0xFF, 0xFF, 0xC0));
+    m_design.look(QStringLiteral("Text2")).align(Qt::AlignCenter).ground(PaleYellow);
 
     m_data = new DataControl(this, QStringLiteral("Data1"));
     m_grid = new DataGrid(this, QStringLiteral("DBGrid1"), m_data);

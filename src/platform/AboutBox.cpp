@@ -1,8 +1,8 @@
 #include "platform/AboutBox.h"
 
 #include "platform/Controls.h"
-#include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/WindowLook.h"
 
 #include <QResizeEvent>
 
@@ -16,7 +16,7 @@ AboutBox::AboutBox()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(twips(7350), twips(4110));
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(windowFont());
 
     m_picture = new ClickLabel(this, QStringLiteral("apropo"));
     // Unlike the click labels it is made from, the picture box paints its own

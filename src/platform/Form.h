@@ -7,8 +7,10 @@
 
 namespace orv {
 
-// Designs are given in twips; the windows assume 15 twips to a screen pixel.
-constexpr int twips(double tw) { return int(tw / 15.0 + (tw >= 0 ? 0.5 : -0.5)); }
+// Designs are given in twips (1440 to the inch); the windows assume a screen
+// of 96 dots an inch, so 15 twips to a pixel.
+constexpr int TwipsPerPixel = 15;
+constexpr int twips(double tw) { return int(tw / TwipsPerPixel + (tw >= 0 ? 0.5 : -0.5)); }
 QRect twipsRect(double left, double top, double width, double height);
 
 // A program window with the life cycle that the designs rely on: one instance,

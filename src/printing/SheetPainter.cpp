@@ -1,6 +1,7 @@
 #include "printing/SheetPainter.h"
 
 #include "platform/Fonts.h"
+#include "platform/Form.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@ namespace orv::printing {
 
 namespace {
 constexpr double TwipsPerInch = 1440;
+constexpr double TwipsPerPoint = TwipsPerInch / 72;
 constexpr double PenTwips = 15; // a hairline on paper would hardly show
 } // namespace
 
@@ -20,11 +22,11 @@ TextMeasure windowTextMeasure(const QFont &windowFont)
     // are in, it would be measured in whatever face stands in for an unknown name.
     installFontSubstitutes();
     QFont font(windowFont);
-    font.setPixelSize(qRound(windowFont.pointSizeF() * 96 / 72));
+    font.setPixelSize(qRound(windowFont.pointSizeF() * TwipsPerPoint / TwipsPerPixel));
     font.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetrics metrics(font);
     return [metrics](const QString &text) {
-        return QSizeF(metrics.horizontalAdvance(text) * 15.0, metrics.height() * 15.0);
+        return QSizeF(metrics.horizontalAdvance(text) * TwipsPerPixel, metrics.height() * TwipsPerPixel);
     };
 }
 

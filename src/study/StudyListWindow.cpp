@@ -3,8 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
 #include "platform/HoverCursor.h"
+#include "platform/WindowLook.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,11 +24,7 @@ StudyListWindow::StudyListWindow(const Design &design)
 {
     setWindowTitle(QStringLiteral("Études existantes"));
     setFixedSize(twips(design.client.width()), twips(design.client.height()));
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
+    setWindowLook(this);
 
     m_data = new DataControl(this, QStringLiteral("Data1"));
     m_data->setDatabaseName(design.database);
@@ -36,14 +32,14 @@ StudyListWindow::StudyListWindow(const Design &design)
 
     m_grid = new DataGrid(this, QStringLiteral("DBGrid1"), m_data, design.gridColumns);
     m_grid->setGeometry(designRect(design.grid));
-    m_grid->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_grid->setFont(windowFont());
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setTabKeyNavigation(false);
     m_grid->verticalHeader()->hide();
     QPalette gp = m_grid->palette();
-    gp.setColor(QPalette::Base, QColor(255, 255, 192));
+    gp.setColor(QPalette::Base, PaleYellow);
     gp.setColor(QPalette::Text, Qt::black);
     m_grid->setPalette(gp);
 

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
+#include "platform/WindowLook.h"
 #include "printing/SheetPainter.h"
 #include "printing/StudyPrint.h"
 #include "study/StudyBackdrop.h"
@@ -53,11 +54,7 @@ StudyWindow::StudyWindow(const study::Method &method, const StudyWindowDesign &d
     , m_windowDesign(design)
 {
     setWindowTitle(design.caption);
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowLook(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/WindowLook.h"
 #include "study/StudyBackdrop.h"
 
 #include <QLabel>
@@ -14,7 +15,6 @@ namespace {
 
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
 const QString Freehand = QStringLiteral("Freehand471 BT");
-const QColor EntryYellow(0xFF, 0xFF, 0xC0);
 
 const struct {
     const char *name;
@@ -129,18 +129,18 @@ void AlbamStudyWindow::buildEntryControls()
     for (const LabelDesign &l : Labels)
         label(l);
 
-    d.textBox(QStringLiteral("txtnom"), 1140, 240, 2988, 288).ground(EntryYellow);
+    d.textBox(QStringLiteral("txtnom"), 1140, 240, 2988, 288).ground(PaleYellow);
     for (int i = 0; i < 4; ++i) {
         d.label(arrayName(QStringLiteral("Label2"), i), QStringLiteral("Prénom %1").arg(i + 1), 240,
                 FirstNameLabelTops[i], 810, 255)
             .font(TimesNewRoman, 9.75, true);
-        d.textBox(arrayName(QStringLiteral("txtprénom"), i), 1140, FirstNameTops[i], 2985, 285).ground(EntryYellow);
+        d.textBox(arrayName(QStringLiteral("txtprénom"), i), 1140, FirstNameTops[i], 2985, 285).ground(PaleYellow);
     }
 
     buildOptions(QRect(5220, 840, 735, 315), QRect(6060, 840, 735, 315));
 
     for (const BoxDesign &b : DateBoxes)
-        d.textBox(QString::fromLatin1(b.name), b.left, b.top, b.width, b.height).ground(EntryYellow).maxLength(b.maxLength);
+        d.textBox(QString::fromLatin1(b.name), b.left, b.top, b.width, b.height).ground(PaleYellow).maxLength(b.maxLength);
 
     for (const NumberDesign &n : Numbers) {
         d.textBox(QString::fromLatin1(n.name), n.left, n.top, n.width, n.height, true)

@@ -1,6 +1,7 @@
 #include "study/albam/AlbamStudyList.h"
 
 #include "methods/albam/AlbamMethod.h"
+#include "platform/WindowLook.h"
 #include "study/StudyListDesign.h"
 #include "study/albam/AlbamStudyWindow.h"
 
@@ -34,7 +35,7 @@ AlbamStudyList::AlbamStudyList()
     QHeaderView *headings = grid()->horizontalHeader();
     QPalette p = headings->palette();
     for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
-        p.setColor(role, QColor(255, 255, 192));
+        p.setColor(role, PaleYellow);
     for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
         p.setColor(role, Qt::black);
     headings->setPalette(p);

@@ -2,6 +2,7 @@
 #include "study/modern/ModernStudyWindow.h"
 
 #include "platform/Controls.h"
+#include "platform/WindowLook.h"
 #include "study/StudyBackdrop.h"
 
 #include <QLabel>
@@ -11,7 +12,6 @@ namespace orv {
 namespace {
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
 const QString Freehand = QStringLiteral("Freehand471 BT");
-const QColor EntryColour(255, 255, 192);
 const QColor NumberColour(192, 255, 192);
 
 struct Place {
@@ -122,12 +122,12 @@ void ModernStudyWindow::buildNamePanel()
 {
     Designer &d = design();
     label(d, QStringLiteral("Label1"), QStringLiteral("Nom "), {555, 120, 495, 255}).font(TimesNewRoman, 9.75, true);
-    d.textBox(QStringLiteral("txtnom"), 1260, 120, 3636, 288).ground(EntryColour);
+    d.textBox(QStringLiteral("txtnom"), 1260, 120, 3636, 288).ground(PaleYellow);
     for (int i = 0; i < 4; ++i) {
         label(d, arrayName(QStringLiteral("label3"), i), QStringLiteral("Prénom %1").arg(i + 1),
               {420, FirstNameRows[i], i == 1 ? 795 : 855, 255})
             .font(TimesNewRoman, 9.75, true);
-        d.textBox(arrayName(QStringLiteral("txtprénom"), i), 1260, FirstNameRows[i], 3612, 288).ground(EntryColour);
+        d.textBox(arrayName(QStringLiteral("txtprénom"), i), 1260, FirstNameRows[i], 3612, 288).ground(PaleYellow);
     }
     label(d, QStringLiteral("Label8"), QStringLiteral("Voulez-vous effectuer le calcul sur tous les prénoms ?"),
           {5400, 240, 1575, 675})
@@ -144,13 +144,13 @@ void ModernStudyWindow::buildDateRow()
     for (const DateBox &b : DateRow) {
         label(d, QString::fromLatin1(b.label), QString::fromUtf8(b.caption), {b.labelX, 2160, b.place.x - b.labelX, 255});
         d.textBox(QString::fromLatin1(b.box), b.place.x, b.place.y, b.place.w, b.place.h)
-            .ground(EntryColour)
+            .ground(PaleYellow)
             .maxLength(b.maxLength);
     }
     label(d, QStringLiteral("Label2"), QStringLiteral("   Lieu de naissance"), {240, 2940, 855, 495})
         .font(TimesNewRoman, 9.75, true);
     // The place chooser alone writes the place.
-    d.textBox(QStringLiteral("txtlieu"), 2805, 3015, 2688, 288).ground(QColor(224, 224, 224)).readOnly();
+    d.textBox(QStringLiteral("txtlieu"), 2805, 3015, 2688, 288).ground(WindowGrey).readOnly();
     txtlieu()->setEnabled(false);
 }
 

@@ -1,4 +1,4 @@
-#include "interpretation/InterpretationDocuments.h"
+#include "interpretation/DocumentRequest.h"
 
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
