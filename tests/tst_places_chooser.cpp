@@ -1,15 +1,14 @@
 // The country place chooser: showing the remembered table, handing a place
-// over to the modern study window, creating a place from its longitude and
-// saving it, against fixture place databases made by the setup builders.
+// over to the modern study window and creating a place from its longitude
+// (tst_places_saving saves it), against fixture place databases made by the
+// setup builders.
 
 #include "tst_places_world.h"
 
 #include "SqlFixture.h"
-#include "places/core/PlaceStore.h"
 
 #include <QGroupBox>
 #include <QSqlError>
-#include <QSqlQuery>
 
 using namespace orv;
 using namespace orv::test;
@@ -53,12 +52,6 @@ private slots:
     void calculationGivesBandNumber();
     void returnButtonChecksThenHandsOverCreatedPlace();
     void panelOpensAndClosesKeepingEntries();
-    void saveAnswers_data();
-    void saveAnswers();
-    void saveRefusals_data();
-    void saveRefusals();
-    void saveFailureIsReported_data();
-    void saveFailureIsReported();
     void missingPlaceDatabaseIsReportedWhenAskedFor();
     void unreadableTableFallsBackToFranceAndSaysSo();
     void failingFileIsToldOnceAsItIs_data();
@@ -426,153 +419,6 @@ void PlaceChooserTest::panelOpensAndClosesKeepingEntries()
     settle();
     QVERIFY(!child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
     QCOMPARE(box(chooser, QStringLiteral("Text1"))->text(), QStringLiteral("Hameau"));
-}
-
-void PlaceChooserTest::saveAnswers_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("storedIn");
-    QTest::addColumn<QString>("tableAfter");
-    QTest::newRow("Yes: the current table") << int(AnswerYes) << "Belgique" << "Belgique";
-    QTest::newRow("No: the user table, which the list then shows") << int(AnswerNo) << "Utilisateur" << "Utilisateur";
-    QTest::newRow("Cancel: nothing stored") << int(AnswerCancel) << "" << "Belgique";
-}
-
-void PlaceChooserTest::saveAnswers()
-{
-    QFETCH(int, answer);
-    QFETCH(QString, storedIn);
-    QFETCH(QString, tableAfter);
-    PlaceWorld world;
-    PlaceWorld::setRemembered(QStringLiteral("Belgique"), QString());
-    PlaceChooser *chooser = world.showCountries();
-    click(chooser, QStringLiteral("Command2"));
-    box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
-    box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("130"));
-    world.sandbox.dialogs.clear();
-    world.sandbox.dialogs.queueAnswer(answer);
-    click(chooser, QStringLiteral("Command7"));
-
-    const auto boxes = world.sandbox.dialogs.boxes();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QStringLiteral("Attention, cette ville va être ajoutée dans le pays sélectionné. "
-                                           "Voulez vous continuer?"));
-    QCOMPARE(boxes[0].style, int(MsgInformationYesNoCancel));
-    QCOMPARE(boxes[0].title, QStringLiteral("Attention !"));
-    for (const QString &table : {QStringLiteral("Belgique"), QStringLiteral("Utilisateur")})
-        QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), table).contains(QStringLiteral("Hameau")),
-                 table == storedIn);
-    QVERIFY(!child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
-    QCOMPARE(chooser->y(), centredTop(chooser));
-    QCOMPARE(chooser->Text7()->text(), tableAfter);
-    QCOMPARE(data(chooser)->recordSource(), tableAfter);
-    if (!storedIn.isEmpty()) {
-        QVERIFY(data(chooser)->rowCount() > 0);
-        QCOMPARE(data(chooser)->value(data(chooser)->rowCount() - 1, QStringLiteral("ville")),
-                 QStringLiteral("Hameau"));
-    }
-    if (answer == AnswerNo) {
-        auto *list = child<ListBox>(chooser, QStringLiteral("List1"));
-        QCOMPARE(list->currentItem()->text(), QStringLiteral("Utilisateur"));
-        QCOMPARE(chooser->windowTitle(), QStringLiteral("LIEU DE NAISSANCE  -  Utilisateur"));
-    }
-    // The entries stay for the next opening of the panel.
-    QCOMPARE(box(chooser, QStringLiteral("Text1"))->text(), QStringLiteral("Hameau"));
-    QVERIFY(world.writes.isEmpty());
-}
-
-void PlaceChooserTest::saveRefusals_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("message");
-    const QString exists = QStringLiteral("Cette ville existe déjà");
-    const QString empty = QStringLiteral("Un champ n'a pas été rempli");
-    QTest::newRow("a place of that name in the country") << int(AnswerYes) << "Paris" << "17" << exists;
-    QTest::newRow("the same name in another case") << int(AnswerYes) << "PARIS" << "17" << exists;
-    QTest::newRow("empty number") << int(AnswerYes) << "Hameau" << "" << empty;
-    QTest::newRow("empty name") << int(AnswerYes) << "" << "17" << empty;
-    QTest::newRow("empty name, user table") << int(AnswerNo) << "" << "17" << empty;
-    QTest::newRow("a place of that name in the user table") << int(AnswerNo) << "Déjà là" << "17" << exists;
-}
-
-void PlaceChooserTest::saveRefusals()
-{
-    QFETCH(int, answer);
-    QFETCH(QString, name);
-    QFETCH(QString, number);
-    QFETCH(QString, message);
-    PlaceWorld world;
-    QVERIFY(!places::addPlace(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur"), QStringLiteral("Déjà là"),
-                              QStringLiteral("17")));
-    PlaceChooser *chooser = world.showCountries();
-    const QStringList franceBefore = PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("France"));
-    const QStringList userBefore = PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur"));
-    click(chooser, QStringLiteral("Command2"));
-    box(chooser, QStringLiteral("Text1"))->setText(name);
-    box(chooser, QStringLiteral("Text2"))->setText(number);
-    world.sandbox.dialogs.clear();
-    world.sandbox.dialogs.queueAnswer(answer);
-    click(chooser, QStringLiteral("Command7"));
-
-    const auto boxes = world.sandbox.dialogs.boxes();
-    QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes[1].text, message);
-    QCOMPARE(boxes[1].style, int(MsgWarning));
-    QCOMPARE(boxes[1].title, Erreur);
-    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("France")), franceBefore);
-    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur")), userBefore);
-    // The panel closes all the same, and the list keeps its table.
-    QVERIFY(!child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
-    QCOMPARE(chooser->Text7()->text(), QStringLiteral("France"));
-}
-
-void PlaceChooserTest::saveFailureIsReported_data()
-{
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("cause");
-    QTest::newRow("file gone") << "removed" << "Le fichier « villes.mdb » est introuvable.";
-    QTest::newRow("read-only file") << "read-only"
-                                    << "Le fichier « villes.mdb » est en lecture seule : rien ne peut y être "
-                                       "enregistré (attempt to write a readonly database).";
-    QTest::newRow("locked file") << "locked" << Locked;
-    QTest::newRow("overwritten file") << "overwritten" << Damaged + " (file is not a database).";
-}
-
-// The save tells why the place database took nothing, once: the refresh that
-// follows the save leaves a failing file alone rather than wait for it again
-// and tell it twice.
-void PlaceChooserTest::saveFailureIsReported()
-{
-    QFETCH(QString, fault);
-    QFETCH(QString, cause);
-    PlaceWorld world;
-    PlaceChooser *chooser = world.showCountries();
-    click(chooser, QStringLiteral("Command2"));
-    box(chooser, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau"));
-    box(chooser, QStringLiteral("Text2"))->setText(QStringLiteral("17"));
-    FileFault spoilt(world.sandbox.file(QStringLiteral("villes.mdb")), fault);
-    QVERIFY(spoilt.applied());
-    world.sandbox.dialogs.clear();
-    world.sandbox.dialogs.queueAnswer(AnswerYes);
-
-    const qint64 waited = millisecondsTaken([chooser] {
-        click(chooser, QStringLiteral("Command7"));
-        settle();
-    });
-    QVERIFY2(waited < 2 * LockWaitMs, qPrintable(QStringLiteral("%1 ms").arg(waited)));
-    const auto boxes = world.sandbox.dialogs.boxes();
-    QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes[1].text, "Le lieu n'a pas pu être enregistré dans la liste « France ».\n\n" + cause);
-    QCOMPARE(boxes[1].title, Erreur);
-    QCOMPARE(boxes[1].style, int(MsgWarning));
-    // The panel closed; the boxes under the grid show the first place again.
-    QVERIFY(!child<QGroupBox>(chooser, QStringLiteral("Frame2"))->isVisible());
-    QCOMPARE(box(chooser, QStringLiteral("txtlieu"))->text(), FrancePlaces.first());
-    QVERIFY(!Forms::hasEnded());
-    QVERIFY(spoilt.mend());
-    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("France")), FrancePlaces);
 }
 
 void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()

@@ -1,24 +1,18 @@
 // The U.S.-state place chooser: shown by the country chooser on "USA", the
 // hand-over and its remembered state, going back to the countries, and
-// places made from a West longitude and saved into a state or the user table.
+// places made from a West longitude (tst_places_saving saves them).
 
 #include "tst_places_world.h"
 
 #include "SqlFixture.h"
-#include "places/core/PlaceStore.h"
 
 #include <QGroupBox>
-#include <QSqlError>
-#include <QSqlQuery>
 
 using namespace orv;
 using namespace orv::test;
 
 namespace {
 const QString Erreur = QStringLiteral("Erreur");
-const QString AddToState = QStringLiteral(
-    "Attention, cette ville va être ajoutée dans l'état sélectionné. Voulez vous continuer? "
-    "(Si vous répondez NON, cette elle sera ajoutée à la liste Utilisateur)");
 } // namespace
 
 class StatePlaceChooserTest : public QObject {
@@ -32,13 +26,7 @@ private slots:
     void calculationCountsWest_data();
     void calculationCountsWest();
     void returnButtonHandsOverAndClosesBothChoosers();
-    void saveAnswers_data();
-    void saveAnswers();
-    void saveRefusals_data();
-    void saveRefusals();
     void countriesShownAgainAfterUserSaveAreReset();
-    void saveFailureIsReported_data();
-    void saveFailureIsReported();
     void missingStateDatabaseIsReportedWhenAskedFor();
     void failingStateFileIsToldOnceAsItIs_data();
     void failingStateFileIsToldOnceAsItIs();
@@ -206,101 +194,6 @@ void StatePlaceChooserTest::returnButtonHandsOverAndClosesBothChoosers()
     QVERIFY(!PlaceWorld::storedNames(QStringLiteral("usa.mdb"), QStringLiteral("Alaska")).contains("Trailhead"));
 }
 
-void StatePlaceChooserTest::saveAnswers_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("table");
-    QTest::newRow("Yes: the current state") << int(AnswerYes) << "usa.mdb" << "Alaska";
-    QTest::newRow("No: the user table") << int(AnswerNo) << "villes.mdb" << "Utilisateur";
-    QTest::newRow("Cancel: nothing stored") << int(AnswerCancel) << "" << "";
-}
-
-void StatePlaceChooserTest::saveAnswers()
-{
-    QFETCH(int, answer);
-    QFETCH(QString, file);
-    QFETCH(QString, table);
-    PlaceWorld world;
-    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
-    click(states, QStringLiteral("Command2"));
-    box(states, QStringLiteral("Text1"))->setText(QStringLiteral("Trailhead"));
-    box(states, QStringLiteral("Text2"))->setText(QStringLiteral("45"));
-    world.sandbox.dialogs.clear();
-    world.sandbox.dialogs.queueAnswer(answer);
-    click(states, QStringLiteral("Command7"));
-    const auto boxes = world.sandbox.dialogs.boxes();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, AddToState);
-    QCOMPARE(boxes[0].text.size(), 157);
-    QCOMPARE(boxes[0].style, int(MsgInformationYesNoCancel));
-    QCOMPARE(boxes[0].title, QStringLiteral("Attention !"));
-
-    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("usa.mdb"), QStringLiteral("Alaska")).contains("Trailhead"),
-             table == QLatin1String("Alaska"));
-    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur")).contains("Trailhead"),
-             table == QLatin1String("Utilisateur"));
-    QVERIFY(!child<QGroupBox>(states, QStringLiteral("Frame2"))->isVisible());
-    QCOMPARE(states->windowTitle(), QStringLiteral("U.S.A  -  Utilisateur"));
-    if (answer == AnswerYes)
-        QCOMPARE(data(states)->value(data(states)->rowCount() - 1, QStringLiteral("ville")), QStringLiteral("Trailhead"));
-    if (answer == AnswerNo) {
-        QVERIFY(!states->isVisible());
-        auto *countries = Forms::get<PlaceChooser>();
-        QCOMPARE(child<ListBox>(countries, QStringLiteral("List1"))->currentItem()->text(),
-                 QStringLiteral("Utilisateur"));
-        // Back at the country chooser, which shows the user table with the new place.
-        QCOMPARE(Forms::active(), countries);
-        QCOMPARE(countries->Text7()->text(), QStringLiteral("Utilisateur"));
-        QVERIFY(data(countries)->value(0, QStringLiteral("ville")) == QStringLiteral("Trailhead"));
-    } else {
-        QVERIFY(states->isVisible());
-    }
-    QVERIFY(world.writes.isEmpty());
-}
-
-void StatePlaceChooserTest::saveRefusals_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("a place of that name in the state") << int(AnswerYes) << "Anchorage" << "45" << "Cette ville existe déjà";
-    QTest::newRow("empty number") << int(AnswerYes) << "Trailhead" << "" << "Un champ n'a pas été rempli";
-    QTest::newRow("a place of that name in the user table") << int(AnswerNo) << "Déjà là" << "45" << "Cette ville existe déjà";
-}
-
-void StatePlaceChooserTest::saveRefusals()
-{
-    QFETCH(int, answer);
-    QFETCH(QString, name);
-    QFETCH(QString, number);
-    QFETCH(QString, message);
-    PlaceWorld world;
-    QVERIFY(!places::addPlace(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur"), QStringLiteral("Déjà là"),
-                              QStringLiteral("17")));
-    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
-    const QStringList before = PlaceWorld::storedNames(QStringLiteral("usa.mdb"), QStringLiteral("Alaska"));
-    click(states, QStringLiteral("Command2"));
-    box(states, QStringLiteral("Text1"))->setText(name);
-    box(states, QStringLiteral("Text2"))->setText(number);
-    world.sandbox.dialogs.clear();
-    world.sandbox.dialogs.queueAnswer(answer);
-    click(states, QStringLiteral("Command7"));
-    const auto boxes = world.sandbox.dialogs.boxes();
-    QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes[1].text, message);
-    QCOMPARE(boxes[1].title, Erreur);
-    QCOMPARE(boxes[1].style, int(MsgWarning));
-    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("usa.mdb"), QStringLiteral("Alaska")), before);
-    QCOMPARE(PlaceWorld::storedNames(QStringLiteral("villes.mdb"), QStringLiteral("Utilisateur")),
-             QStringList{QStringLiteral("Déjà là")});
-    // After a refused save into the user table the window hides all the same,
-    // and the country chooser keeps its table.
-    QCOMPARE(states->isVisible(), answer != AnswerNo);
-    QCOMPARE(Forms::get<PlaceChooser>()->Text7()->text(), QStringLiteral("USA"));
-}
-
 void StatePlaceChooserTest::countriesShownAgainAfterUserSaveAreReset()
 {
     PlaceWorld world;
@@ -326,45 +219,6 @@ void StatePlaceChooserTest::countriesShownAgainAfterUserSaveAreReset()
     QCOMPARE(countries->Text7()->text(), QStringLiteral("USA"));
     QCOMPARE(data(countries)->recordSource(), QStringLiteral("USA"));
     QVERIFY(states->isVisible());
-}
-
-void StatePlaceChooserTest::saveFailureIsReported_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("table");
-    QTest::newRow("Yes: the state table") << int(AnswerYes) << "usa.mdb" << "Alaska";
-    QTest::newRow("No: the user table") << int(AnswerNo) << "villes.mdb" << "Utilisateur";
-}
-
-void StatePlaceChooserTest::saveFailureIsReported()
-{
-    QFETCH(int, answer);
-    QFETCH(QString, file);
-    QFETCH(QString, table);
-    PlaceWorld world;
-    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
-    click(states, QStringLiteral("Command2"));
-    box(states, QStringLiteral("Text1"))->setText(QStringLiteral("Trailhead"));
-    box(states, QStringLiteral("Text2"))->setText(QStringLiteral("45"));
-    {
-        // The table is gone from the file since the window showed it.
-        db::Error error;
-        db::Database database = db::Database::open(file, &error);
-        QVERIFY(database.connection().exec(QStringLiteral("DROP TABLE \"%1\"").arg(table)).lastError().type()
-                == QSqlError::NoError);
-    }
-    world.sandbox.dialogs.clear();
-    world.sandbox.dialogs.queueAnswer(answer);
-    click(states, QStringLiteral("Command7"));
-    const auto boxes = world.sandbox.dialogs.boxes();
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Le lieu n'a pas pu être enregistré dans la liste « %1 ».").arg(table)),
-             qPrintable(boxes[1].text));
-    QCOMPARE(boxes[1].title, Erreur);
-    QCOMPARE(boxes[1].style, int(MsgWarning));
-    QVERIFY(!child<QGroupBox>(states, QStringLiteral("Frame2"))->isVisible());
-    QVERIFY(!Forms::hasEnded());
 }
 
 void StatePlaceChooserTest::missingStateDatabaseIsReportedWhenAskedFor()

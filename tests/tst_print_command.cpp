@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cmath>
@@ -46,6 +47,20 @@ struct Word {
     QString text;
     QPointF topLeft; // points from the page's top-left corner
 };
+
+// The tests that read a printed file back need poppler's tools. Where one
+// is missing, they fail and say which, rather than fail on an empty reading
+// somewhere later, or pass on one.
+QString missingPdfTool()
+{
+    for (const char *tool : {"pdftotext", "pdfinfo", "pdffonts"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return QStringLiteral("%1 is missing (Debian package poppler-utils): this test reads the printed PDF "
+                                  "file back with it")
+                .arg(QString::fromLatin1(tool));
+    }
+    return QString();
+}
 
 QString run(const QString &program, const QStringList &args)
 {
@@ -284,6 +299,7 @@ void PrintCommandTest::printsTheSheetOnOnePortraitPage_data()
 
 void PrintCommandTest::printsTheSheetOnOnePortraitPage()
 {
+    QVERIFY2(missingPdfTool().isEmpty(), qPrintable(missingPdfTool()));
     QFETCH(int, method);
     Sandbox sandbox;
     QWidget *w = computedStudy(sandbox, Method(method));
@@ -423,6 +439,7 @@ void PrintCommandTest::firstFailureIsRetriedIntoAFreshDocument_data()
 
 void PrintCommandTest::firstFailureIsRetriedIntoAFreshDocument()
 {
+    QVERIFY2(missingPdfTool().isEmpty(), qPrintable(missingPdfTool()));
     QFETCH(int, method);
     Sandbox sandbox;
     QWidget *w = computedStudy(sandbox, Method(method));
@@ -474,6 +491,7 @@ void PrintCommandTest::secondFailureLeavesNoPage()
 
 void PrintCommandTest::nonFinitePositionIsAFailure()
 {
+    QVERIFY2(missingPdfTool().isEmpty(), qPrintable(missingPdfTool()));
     Sandbox sandbox;
     setProgramFolder(runFolder());
     study::StudyTexts texts;
@@ -618,6 +636,7 @@ void PrintCommandTest::fileThatMayNotBeReplacedIsTold()
 
 void PrintCommandTest::realDialogPrintsToAPdfFile()
 {
+    QVERIFY2(missingPdfTool().isEmpty(), qPrintable(missingPdfTool()));
     Sandbox sandbox;
     QWidget *w = computedStudy(sandbox, Method::Albam);
     const RealService<PrinterService> printDialog; // Qt's own
@@ -658,6 +677,7 @@ void PrintCommandTest::realDialogPrintsToAPdfFile()
 
 void PrintCommandTest::realDialogProposesAFileNamedAfterTheStudy()
 {
+    QVERIFY2(missingPdfTool().isEmpty(), qPrintable(missingPdfTool()));
     Sandbox sandbox;
     QWidget *w = computedStudy(sandbox, Method::Albam);
     const RealService<PrinterService> printDialog; // Qt's own

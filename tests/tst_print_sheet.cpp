@@ -292,6 +292,7 @@ private slots:
     void rootsComeFromTheMethodsOwnChannels();
     void aNonFinitePositionFailsTheSheet_data();
     void aNonFinitePositionFailsTheSheet();
+    void windowMeasureIsInScreenTwips_data();
     void windowMeasureIsInScreenTwips();
     void printedFacesResolve_data();
     void printedFacesResolve();
@@ -457,29 +458,36 @@ void PrintSheetTest::aNonFinitePositionFailsTheSheet()
     }
 }
 
+void PrintSheetTest::windowMeasureIsInScreenTwips_data()
+{
+    // The window's face, named "MS Sans Serif" by its design, is measured in
+    // Liberation Sans, which stands in for it, as a screen of 96 dots an inch
+    // shows it (8.25 points: 11 pixels) and unhinted: the advances of the
+    // letters summed and rounded to whole pixels, 15 twips a pixel. The
+    // widths are those of the face's own letters ("a" 1139 and "w" 1479 units
+    // of 2048 to the em), 12 pixels high.
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::newRow("a heading, 77 pixels") << 8.25 << "ARBRE DE VIE" << 1155.0 << 180.0;
+    QTest::newRow("the roots' title, 48.9 pixels") << 8.25 << "RACINES" << 735.0 << 180.0;
+    QTest::newRow("a, 6.1 pixels") << 8.25 << "a" << 90.0 << 180.0;
+    QTest::newRow("w, 7.9 pixels") << 8.25 << "w" << 120.0 << 180.0;
+    QTest::newRow("nothing") << 8.25 << "" << 0.0 << 180.0;
+    // The window's font at another size measures otherwise: 16 pixels, 17 high.
+    QTest::newRow("the roots' title at 12 points, 71.1 pixels") << 12.0 << "RACINES" << 1065.0 << 255.0;
+}
+
 void PrintSheetTest::windowMeasureIsInScreenTwips()
 {
-    // The window's face is named by its design; the measure is taken in the
-    // face that stands in for it, even before anything else installed it.
-    const QFont windowFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
-    const TextMeasure measure = windowTextMeasure(windowFont);
-    // 8.25 points on a screen of 96 dots an inch: an 11-pixel face, 15 twips a pixel.
-    QFont pixels(QStringLiteral("Liberation Sans"));
-    pixels.setPixelSize(11);
-    pixels.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetrics metrics(pixels);
-    QCOMPARE(QFontInfo(pixels).family(), QStringLiteral("Liberation Sans"));
-    for (const QString &t : {QStringLiteral("ARBRE DE VIE"), QStringLiteral("RACINES"), QStringLiteral("a"),
-                             QStringLiteral("w"), QString()}) {
-        const QSizeF size = measure(t);
-        QCOMPARE(size.width(), 15.0 * metrics.horizontalAdvance(t));
-        QCOMPARE(size.height(), 15.0 * metrics.height());
-    }
-    QCOMPARE(measure(QString()).width(), 0.0);
-    QVERIFY(measure(QStringLiteral("ARBRE DE VIE")).width() > measure(QStringLiteral("RACINES")).width());
-    // The window's font at another size measures otherwise: the measure is the window's own.
-    QVERIFY(windowTextMeasure(designFont(QStringLiteral("MS Sans Serif"), 12))(QStringLiteral("RACINES")).width()
-            > measure(QStringLiteral("RACINES")).width());
+    QFETCH(double, points);
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    const QSizeF size = windowTextMeasure(designFont(QStringLiteral("MS Sans Serif"), points))(text);
+    QCOMPARE(size.width(), width);
+    QCOMPARE(size.height(), height);
 }
 
 void PrintSheetTest::printedFacesResolve_data()
