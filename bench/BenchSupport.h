@@ -88,24 +88,32 @@ constexpr double KeyTargetMs = 50;
 // Prints the figures "firstOpen", "open", "firstEnd", "end" and "peak" of a
 // long list and of an empty one against the targets; whether all are met.
 // `opened` says what was opened, `row` names a row, `empty` the empty list.
+// A list opened hidden and shown afterwards has its show timed too, as
+// "firstShow" and "show", which `shown` then names.
 inline bool printListFigures(const Figures &with, const Figures &without, int samples, const char *opened,
-                             const char *row, const char *empty)
+                             const char *row, const char *empty, const char *shown = nullptr)
 {
+    // The first time in a fresh process, then the median of the next ones, against the open target.
+    const auto timed = [&](const char *what, const char *first, const char *then) {
+        const bool met = figure(with, then) <= OpenTargetMs && figure(with, first) <= OpenTargetMs;
+        std::printf("  %s: first %.1f ms, then %.1f ms (median of %d); with an empty %s %.1f ms, then %.1f ms;"
+                    " target %.0f ms: %s\n",
+                    what, figure(with, first), figure(with, then), samples, empty, figure(without, first),
+                    figure(without, then), OpenTargetMs, verdict(met));
+        return met;
+    };
     const double extraMb = figure(with, "peak") - figure(without, "peak");
-    const bool openMet = figure(with, "open") <= OpenTargetMs && figure(with, "firstOpen") <= OpenTargetMs;
+    const bool openMet = timed(opened, "firstOpen", "open");
+    const bool showMet = !shown || timed(shown, "firstShow", "show");
     const bool endMet = figure(with, "end") <= EndTargetMs && figure(with, "firstEnd") <= EndTargetMs;
     const bool memoryMet = extraMb <= MemoryTargetMb;
-    std::printf("  %s: first %.1f ms, then %.1f ms (median of %d); with an empty %s %.1f ms, then %.1f ms;"
-                " target %.0f ms: %s\n",
-                opened, figure(with, "firstOpen"), figure(with, "open"), samples, empty, figure(without, "firstOpen"),
-                figure(without, "open"), OpenTargetMs, verdict(openMet));
     std::printf("  Ctrl+End to the last %s painted: first %.1f ms, then %.1f ms (median of %d); target %.0f ms: %s\n",
                 row, figure(with, "firstEnd"), figure(with, "end"), samples, EndTargetMs, verdict(endMet));
     std::printf("  memory with the %s shown anywhere from its first to its last %s: %.1f MB above the empty %s"
                 " (%.1f MB against %.1f MB resident at most); target %.0f MB: %s\n",
                 empty, row, extraMb, empty, figure(with, "peak"), figure(without, "peak"), MemoryTargetMb,
                 verdict(memoryMet));
-    return openMet && endMet && memoryMet;
+    return openMet && showMet && endMet && memoryMet;
 }
 
 inline int lastRowShown(QTableView *grid)

@@ -1,9 +1,10 @@
 // A practitioner's study databases after years of use: a million studies in
 // "mirasol.mdb" and as many in "mirasol3.mdb". For each method it prints the
-// time to open the study window with its study list ready, the time of
-// Ctrl+End in the list to its last row painted, the memory that the list takes
-// above an empty list wherever it is shown, the slowest key when a family
-// name is typed into the list, and the time of one save.
+// time to open the study window with its study list loaded, the time to show
+// the list from the window, the time of Ctrl+End in the list to its last row
+// painted, the memory that the list takes above an empty list wherever it is
+// shown, the slowest key when a family name is typed into the list, and the
+// time of one save.
 //
 //   bench_study_list [studies]   (default 1000000)
 //
@@ -131,7 +132,7 @@ bool fillStudies(const QString &path, const Method &method, int count)
 }
 
 // Opens the study window as the home screen does and waits for it to be shown
-// with its study list read and its first rows in the list's grid.
+// with its study list loaded, hidden as the window's load leaves it.
 template <class Window, class List> double openWindow()
 {
     QElapsedTimer timer;
@@ -139,11 +140,23 @@ template <class Window, class List> double openWindow()
     Window *window = Forms::get<Window>();
     window->showForm();
     QApplication::processEvents();
-    auto *list = Forms::get<List>();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Shows the study list as its study window's button does and waits for its
+// grid to be painted with its first rows; the time taken goes into `ms`.
+template <class List> QTableView *showList(double *ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    List *list = Forms::get<List>();
+    list->showForm();
+    QApplication::processEvents();
+    *ms = timer.nsecsElapsed() / 1e6;
     const QAbstractItemModel *rows = list->grid()->model();
     if (rows->rowCount() > 0 && rows->index(0, 0).data().toString().isEmpty())
         std::fprintf(stderr, "the list shows no first study\n");
-    return timer.nsecsElapsed() / 1e6;
+    return list->grid();
 }
 
 template <class Window, class List> int child(const Method &method)
@@ -162,22 +175,22 @@ template <class Window, class List> int child(const Method &method)
     const double before = residentMb();
     const double first = openWindow<Window, List>();
     const double rss = residentMb();
-    const int rows = Forms::get<List>()->data()->rowCount();
     // The list shown, as its study window's button shows it; Ctrl+End at once.
-    const auto showList = [] {
-        List *list = Forms::get<List>();
-        list->showForm();
-        QApplication::processEvents();
-        return list->grid();
-    };
-    const double firstEnd = ctrlEnd(showList());
+    double firstShow = 0;
+    const double firstEnd = ctrlEnd(showList<List>(&firstShow));
+    const int rows = Forms::get<List>()->data()->rowCount();
     double open = 0;
     double end = 0;
-    reopen(OpenSamples, [&showList](double *ms) {
+    std::vector<double> shows;
+    reopen(OpenSamples, [&shows](double *ms) {
         *ms = openWindow<Window, List>();
-        return showList();
+        double shown = 0;
+        QTableView *grid = showList<List>(&shown);
+        shows.push_back(shown);
+        return grid;
     }, &open, &end);
-    QTableView *grid = showList();
+    double shown = 0;
+    QTableView *grid = showList<List>(&shown);
     const double peak = peakMbWhileMoving(grid);
     // A name near the middle, the last one, and one that no study bears.
     const double key = rows > 0 ? slowestKey(grid,
@@ -206,6 +219,8 @@ template <class Window, class List> int child(const Method &method)
     printFigure("rows", rows);
     printFigure("firstOpen", first);
     printFigure("open", open);
+    printFigure("firstShow", firstShow);
+    printFigure("show", median(shows));
     printFigure("before", before);
     printFigure("afterOpen", rss);
     printFigure("firstEnd", firstEnd);
@@ -267,8 +282,9 @@ int main(int argc, char **argv)
         }
         std::printf("\nMethod %s, %s with %.0f studies:\n", method.label, qPrintable(method.file),
                     figure(with, "rows"));
-        const bool listMet = printListFigures(with, without, OpenSamples, "study window open with its list ready",
-                                              "study", "list");
+        // The list counts its studies when it is first shown.
+        const bool listMet = printListFigures(with, without, OpenSamples, "study window open with its list loaded",
+                                              "study", "list", "study list shown from its window");
         const bool keyTargetApplies = figure(with, "rows") <= KeyTargetRows;
         const bool keyMet = !keyTargetApplies || figure(with, "key") <= KeyTargetMs;
         const bool saveMet = figure(with, "save") <= SaveTargetMs;

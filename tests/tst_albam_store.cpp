@@ -155,6 +155,7 @@ private slots:
     void theStudyDeletedOrCopiedIsTheOneSelected();
     void typingFindsAStudyAnywhereInTheList();
     void aLockedFileCostsOneWaitPerActionAndIsTold();
+    void aListShownWhileTheFileIsLockedReachesEveryStudyOnceReleased();
     void aReplacedFileDeletesNothingAndIsOpenedAgain();
     void emptyListDoesNoHarm();
     void listWithoutDatabaseIsReported_data();
@@ -622,6 +623,46 @@ void AlbamStoreTest::aLockedFileCostsOneWaitPerActionAndIsTold()
     QCOMPARE(text(list, "txtnom"), numbered(row + 1));
     QCOMPARE(shownName(grid, grid->rowAt(0)), numbered(grid->rowAt(0) + 1));
     QCOMPARE(shownName(grid, top), numbered(top + 1));
+}
+
+// The list counts its studies when it is first shown. Another program that
+// holds the file locked then costs one wait, told once; the study read when
+// the window opened stays selected, and the first action once the lock is
+// released brings every study within reach.
+void AlbamStoreTest::aListShownWhileTheFileIsLockedReachesEveryStudyOnceReleased()
+{
+    constexpr int Wait = 1000;
+    ShortLockWait shortWait(Wait);
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    QCOMPARE(storeNumberedStudies(sandbox.file("mirasol.mdb"), 3000), QString());
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    auto lock = std::make_unique<FileLock>(sandbox.file("mirasol.mdb"));
+    QVERIFY(lock->held());
+
+    const qint64 waited = millisecondsTaken([&] { click(w, "Command4"); });
+    QVERIFY2(waited >= Wait && waited < 2 * Wait, qPrintable(QString("%1 ms").arg(waited)));
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].text,
+             "Des études de la liste ne peuvent pas être lues pour le moment. Le fichier « mirasol.mdb » est utilisé "
+             "par un autre programme, qui le tient verrouillé : fermez ce programme, puis recommencez (database is "
+             "locked). Elles s'afficheront dès que le fichier pourra être lu.");
+    auto *list = Forms::find<AlbamStudyList>();
+    QVERIFY(list->isVisible());
+    DataGrid *grid = list->grid();
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(shownName(grid, 0), numbered(1));
+    QCOMPARE(text(list, "txtnom"), numbered(1));
+
+    lock.reset();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    grid->viewport()->repaint();
+    settle();
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(grid->model()->rowCount(), 3000);
+    QCOMPARE(list->data()->currentRow(), 2999);
+    QCOMPARE(text(list, "txtnom"), numbered(3000));
+    QCOMPARE(shownName(grid, grid->rowAt(grid->viewport()->height() - 1)), numbered(3000));
 }
 
 // Another program replaces the study file while the list is open (SQLite then

@@ -23,7 +23,9 @@ const QStringList kPlaces = {
     QStringLiteral("INSERT INTO Suisse VALUES ('Genève', '7', 'GE')"),
 };
 
-// A window with a data control on "France" of villes.mdb, two bound boxes and a grid.
+// A window with a data control on a table of villes.mdb, two bound boxes and a
+// grid; shown at once, or left hidden as a window that loads a list hidden.
+enum class Shown { AtOnce, Later };
 struct PlaceView {
     QWidget window;
     DataControl *data = new DataControl(&window, QStringLiteral("Data1"));
@@ -32,7 +34,7 @@ struct PlaceView {
     DataGrid *grid = nullptr;
     int placeChanges = 0;
 
-    explicit PlaceView(const QString &table, const QStringList &columns = {})
+    explicit PlaceView(const QString &table, const QStringList &columns = {}, Shown shown = Shown::AtOnce)
     {
         data->setDatabaseName(QStringLiteral("villes.mdb"));
         data->setRecordSource(table);
@@ -44,7 +46,8 @@ struct PlaceView {
         grid = new DataGrid(&window, QStringLiteral("DBGrid1"), data, columns);
         grid->setGeometry(0, 60, 400, 300);
         window.resize(400, 400);
-        window.show();
+        if (shown == Shown::AtOnce)
+            window.show();
     }
 
     void clickRow(int row)
@@ -100,6 +103,7 @@ private slots:
     void deletingFromTheGridDownToTheLastRow();
     void boxesFollowAHandedOverRecordsetAndKeepTheirTexts();
     void everyRowIsWithinReach();
+    void aGridLoadedHiddenCountsTheRowsWhenShown();
     void typingFindsARowAnywhereInTheTable_data();
     void typingFindsARowAnywhereInTheTable();
     void rowsReadInAnyOrderAreTheTableRows();
@@ -228,6 +232,7 @@ void DataControlTest::gridColumnsAsGivenOrOnePerField()
                   QVector<GridColumn>{{QStringLiteral("Nom"), QStringLiteral("NomFamille")},
                                       {QStringLiteral("Prénom"), QStringLiteral("PRÉNOM")},
                                       {QStringLiteral("jour "), QStringLiteral("Jour de naissance")}});
+    window.show();
     QCOMPARE(grid.model()->columnCount(), 3);
     QCOMPARE(grid.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("jour "));
     QCOMPARE(grid.model()->index(0, 0).data().toString(), QStringLiteral("DURAND"));
@@ -380,6 +385,32 @@ void DataControlTest::everyRowIsWithinReach()
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(view.data->currentRow(), 12346);
     QCOMPARE(view.number->text(), QStringLiteral("12346"));
+}
+
+// A window that loads its grid hidden, as a study window loads its study
+// list, has the first row current and in its boxes at once, but counts the
+// rows only when the grid is first shown: the rows that another program
+// stored meanwhile are within reach too.
+void DataControlTest::aGridLoadedHiddenCountsTheRowsWhenShown()
+{
+    test::Sandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, largeTable(100)), QString());
+    PlaceView view(QStringLiteral("France"), {}, Shown::Later);
+    QCOMPARE(view.data->currentRow(), 0);
+    QCOMPARE(view.place->text(), QStringLiteral("Lieu 0000"));
+
+    QCOMPARE(makeSqlFile(path, {QStringLiteral("INSERT INTO France VALUES ('Zoug', '100'), ('Zurich', '101')")}),
+             QString());
+    view.window.show();
+    test::settle();
+    DataGrid *grid = view.grid;
+    QCOMPARE(grid->model()->rowCount(), 102);
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view.place->text(), QStringLiteral("Zurich"));
+    QCOMPARE(view.number->text(), QStringLiteral("101"));
+    QCOMPARE(grid->rowAt(grid->viewport()->height() - 1), 101);
 }
 
 void DataControlTest::typingFindsARowAnywhereInTheTable_data()

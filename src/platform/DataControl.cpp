@@ -135,7 +135,11 @@ int DataControl::findRow(int field, const QString &prefix, int from) const
 
 void DataControl::retryReads()
 {
-    if (m_recordset.retryReads())
+    if (!m_recordset.retryReads())
+        return;
+    if (!m_recordset.counted())
+        recordsetChanged(db::Recordset::Change::Rows);
+    else
         showCurrent();
 }
 

@@ -60,7 +60,8 @@ public:
     int findRow(int field, const QString &prefix, int from) const;
     // Lets the record set read from the file again after a failed read, at
     // each new action of the user; the bound boxes then show the current row
-    // if it could not be read before.
+    // if it could not be read before, and rows that could not be counted are
+    // counted again (rowsReset).
     void retryReads();
 
     // The box shows the field of the current row from now on.
@@ -100,11 +101,11 @@ struct GridColumn {
 // A read-only grid over a data control: one column per listed field (every
 // field of the record set when the list is empty, rebuilt with each new record
 // set), headed by the names as given; the selected row is the data control's
-// current row, and the other way round. The grid spans every row from the
-// start but reads only the rows it shows, so that a table of any size shows
-// at once, is never read whole, and every row is within reach of the scroll
-// bar and the keys. Typing the start of a text selects the next row, in the
-// whole table, whose cell in the current column starts with it.
+// current row, and the other way round. The grid spans every row from its
+// first show but reads only the rows it shows, so that a table of any size
+// shows at once, is never read whole, and every row is within reach of the
+// scroll bar and the keys. Typing the start of a text selects the next row, in
+// the whole table, whose cell in the current column starts with it.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -116,6 +117,9 @@ public:
     DataControl *dataControl() const { return m_data; }
 
     void keyboardSearch(const QString &search) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showDataRow(int row);

@@ -6,37 +6,43 @@
 
 namespace orv {
 
-// The data control's rows as a table: every row from the start, so that the
-// scroll bar spans them all; a cell is read from the record set's pages when
-// the grid shows it, and only the pages shown are read.
+// The data control's rows as a table: every row from the grid's first show,
+// so that the scroll bar spans them all; a cell is read from the record set's
+// pages when the grid shows it, and only the pages shown are read. A hidden
+// grid holds no row until it is shown: counting a long table takes tens of
+// milliseconds, and so does making room for a million rows in the grid's
+// row heading, which a window that loads its list hidden is spared.
 class DataGrid::Model : public QAbstractTableModel {
 public:
-    Model(QObject *parent, DataControl *data)
-        : QAbstractTableModel(parent), m_data(data)
+    Model(QWidget *grid, DataControl *data)
+        : QAbstractTableModel(grid), m_grid(grid), m_data(data)
     {
-        connect(data, &DataControl::rowsReset, this, [this] {
-            beginResetModel();
-            matchFields();
-            m_rows = m_data->rowCount();
-            endResetModel();
-        });
+        connect(data, &DataControl::rowsReset, this, &Model::reset);
     }
 
     void setColumns(const QVector<GridColumn> &columns)
     {
-        beginResetModel();
         m_given = columns;
+        reset();
+    }
+
+    void reset()
+    {
+        beginResetModel();
         matchFields();
-        m_rows = m_data->rowCount();
+        m_rows = m_grid->isVisible() ? m_data->rowCount() : -1;
         endResetModel();
     }
+
+    // Whether the rows were counted: never while the grid is hidden.
+    bool counted() const { return m_rows >= 0; }
 
     // The position in the record set of the field a column shows, or -1.
     int field(int column) const { return m_fields.value(column, -1); }
 
     int rowCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() ? 0 : m_rows;
+        return parent.isValid() ? 0 : qMax(m_rows, 0);
     }
 
     int columnCount(const QModelIndex &parent) const override
@@ -76,8 +82,9 @@ private:
             m_fields.append(m_data->recordset().fieldIndex(column.field));
     }
 
+    QWidget *m_grid;
     DataControl *m_data;
-    int m_rows = 0;
+    int m_rows = -1;
     QVector<GridColumn> m_given;
     QVector<GridColumn> m_columns;
     QVector<int> m_fields;
@@ -206,6 +213,15 @@ void DataGrid::keyboardSearch(const QString &search)
     const int row = m_data->findRow(m_model->field(column), sameKey ? QString(m_typed.at(0)) : m_typed, from);
     if (row >= 0)
         setCurrentIndex(m_model->index(row, column));
+}
+
+void DataGrid::showEvent(QShowEvent *event)
+{
+    if (!m_model->counted()) {
+        m_model->reset();
+        showDataRow(m_data->currentRow());
+    }
+    QTableView::showEvent(event);
 }
 
 void DataGrid::viewRowChanged(const QModelIndex &current)

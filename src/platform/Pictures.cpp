@@ -16,6 +16,7 @@
 #include <QRegion>
 
 #include <array>
+#include <utility>
 #include <vector>
 #include <cmath>
 
@@ -398,8 +399,9 @@ QPixmap stored(Stored which)
     if (QPixmapCache::find(key, &picture))
         return picture;
     QImage image;
+    // Handed over whole, the pixels become the picture's own without a copy.
     if (readRaw(programFolder() + QStringLiteral("/pictures/") + name, &image))
-        picture = QPixmap::fromImage(image);
+        picture = QPixmap::fromImage(std::move(image));
     else
         picture = paint(which);
     QPixmapCache::insert(key, picture);

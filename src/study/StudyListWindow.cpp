@@ -53,11 +53,8 @@ StudyListWindow::StudyListWindow(const Design &design)
     for (QPushButton *b : {m_ok, m_cancel, m_delete})
         installHoverCursor(b);
 
-    for (const Binding &b : design.bindings) {
-        auto *box = new TextBox(this, b.box);
-        box->hide();
-        m_data->bind(box, b.column);
-    }
+    for (const Binding &b : design.bindings)
+        m_data->bind(TextBox::hiddenValue(this, b.box), b.column);
 
     if (design.okFirstInTabOrder) {
         setTabOrder(m_ok, m_cancel);

@@ -498,9 +498,9 @@ struct Recordset::Impl {
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
     bool open = false;
-    // How many rows, and the last row id among them, counted when opened
-    // and after each change made here; end is -1 until then. Rows stored
-    // since by another program come after lastRowid and stay out.
+    // How many rows, and the last row id among them, counted when first
+    // asked for and again after each change made here; end is -1 until then.
+    // Rows stored since by another program come after lastRowid and stay out.
     int end = -1;
     qint64 lastRowid = HighestRowid;
     int pos = -1;
@@ -722,7 +722,7 @@ struct Recordset::Impl {
     // cannot be read.
     bool row(int index, qint64 *rowid, const QVariant **cells)
     {
-        if (index < 0 || index >= rows())
+        if (!inRange(index))
             return false;
         const Page *p = page(index / PageRows);
         const int i = index % PageRows;
@@ -735,9 +735,23 @@ struct Recordset::Impl {
         return true;
     }
 
+    // Whether the position is one of the rows. The rows of the first page
+    // need no count: a table opens, and its first row becomes current,
+    // without one.
+    bool inRange(int index)
+    {
+        if (index < 0)
+            return false;
+        if (end < 0 && index < PageRows) {
+            if (const Page *first = page(0))
+                return index < first->rowids.size();
+        }
+        return index < rows();
+    }
+
     bool exists(int index) { return row(index, nullptr, nullptr); }
 
-    bool hasCurrent() { return !onDeleted && pos >= 0 && pos < rows(); }
+    bool hasCurrent() { return !onDeleted && inRange(pos); }
 
     // Takes the current row as it now stands in the table.
     void capture()
@@ -765,7 +779,7 @@ struct Recordset::Impl {
     void moveTo(int position)
     {
         onDeleted = false;
-        pos = position < 0 ? -1 : qMin(position, rows());
+        pos = position < 0 ? -1 : inRange(position) ? position : qMin(position, rows());
         capture();
         notify(Change::CurrentRow);
     }
@@ -862,11 +876,12 @@ struct Recordset::Impl {
         setFields(query.record(), 1);
         query.finish();
         open = true;
-        // The rows are counted, so that a grid spans them all from the
-        // start, and the first row is read and current: it stays readable
-        // should the database close. A table whose rows cannot be read is
-        // told now, not shown as a table without rows.
-        if (!count() || !page(0)) {
+        // The first row is read and current: it stays readable should the
+        // database close. A table whose rows cannot be read is told now, not
+        // shown as a table without rows. The rows are counted only when
+        // first asked for (a grid shown over them): counting a long table
+        // takes tens of milliseconds, which a list opened hidden is spared.
+        if (!page(0)) {
             open = false;
             return fail(error, readError.code, readError.message);
         }
@@ -946,6 +961,7 @@ int Recordset::fieldIndex(const QString &field) const
 
 bool Recordset::hasField(const QString &field) const { return fieldIndex(field) >= 0; }
 int Recordset::recordCount() const { return d ? d->rows() : 0; }
+bool Recordset::counted() const { return !d || d->end >= 0; }
 int Recordset::position() const { return d && d->hasCurrent() ? d->pos : -1; }
 bool Recordset::eof() const { return !d || !d->exists(qMax(d->pos, 0)); }
 bool Recordset::bof() const { return !d || !d->exists(0) || d->pos < 0; }

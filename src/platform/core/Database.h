@@ -109,10 +109,10 @@ public:
     QString resolveTable(const QString &name, Error *error = nullptr) const;
 
     // A table-type record set over a table: its rows in the table's order,
-    // the first one current. The rows are counted at once, but read from the
-    // file a page at a time as they are asked for, so a table of any size
-    // opens at once. A file that fails is told as it is, never as a missing
-    // table.
+    // the first one current. The rows are counted when first asked for, and
+    // read from the file a page at a time as they are asked for, so a table
+    // of any size opens at once. A file that fails is told as it is, never as
+    // a missing table.
     Recordset openTable(const QString &name, Error *error) const;
 
     // Stores one row through one prepared INSERT, the values bound in the
@@ -149,11 +149,14 @@ public:
     int fieldIndex(const QString &field) const;
     bool hasField(const QString &field) const;
 
-    // The rows of the record set: those the table held when it was opened
-    // (counted again after a change made through the record set). Rows that
-    // another program stores meanwhile join only then; rows it deletes leave
-    // the rows that follow them one place up.
+    // The rows of the record set: those the table held when they were first
+    // asked for (counted again after a change made through the record set).
+    // Rows that another program stores meanwhile join only then; rows it
+    // deletes leave the rows that follow them one place up.
     int recordCount() const;
+    // Whether recordCount() tells how many rows there are: false while the
+    // file failing kept them from being counted (it then tells the rows read).
+    bool counted() const;
     int position() const; // -1 when there is no current row
     bool eof() const;
     bool bof() const;
