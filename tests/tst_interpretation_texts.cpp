@@ -694,9 +694,9 @@ void InterpretationTextsTest::mendedPhrases_data()
     QTest::addColumn<Tree>("tree");
     QTest::addColumn<QString>("wrong");
     QTest::addColumn<QString>("right");
-    // "hameçon" begins with an aspirated h.
-    QTest::newRow("hameçon, tree of life") << Tree::Life << "l'hameçon" << "le hameçon";
-    QTest::newRow("hameçon, matter tree") << Tree::Matter << "l'hameçon" << "le hameçon";
+    // The h of "hameçon" is mute: "mordre à l'hameçon".
+    QTest::newRow("hameçon, tree of life") << Tree::Life << "le hameçon" << "l'hameçon";
+    QTest::newRow("hameçon, matter tree") << Tree::Matter << "le hameçon" << "l'hameçon";
     // After "à" or "de", each infinitive of a pair takes its own.
     QTest::newRow("limites, à") << Tree::Matter << "à poser des limites claires et les faire respecter"
                                 << "à poser des limites claires et à les faire respecter";

@@ -52,10 +52,10 @@ const Part Gifts = {{
 const Part LifeAsks = {{
     u"Sur l'arbre de vie, ce canal invite d'abord {à iX}, puis {à iY}.",
     u"Dans la vie intérieure, il s'agit d'abord {de iX}, ensuite {de iY}.",
-    u"Le travail intérieur que demande ce passage consiste {à iX}, et de là {à iY}.",
+    u"Le travail de fond que demande ce passage consiste {à iX}, et de là {à iY}.",
     u"Pour l'âme, la leçon est {de iX}, puis {de iY}.",
     u"Sur le chemin intérieur, {nX} appelle {à iX}, et {nY} {à iY}.",
-    u"Ce canal demande à la vie intérieure {de iX}, et tout autant {de iY}.",
+    u"Dans le secret de l'âme, ce canal demande {de iX}, et tout autant {de iY}.",
 }, 1, 2};
 
 const Part MatterAsks = {{
@@ -72,7 +72,7 @@ const Part Shadows = {{
     u"Mal vécu, ce passage peut tourner {à sX}, ou se perdre dans {sY}.",
     u"Il faudra se garder {de sX} comme {de sY}.",
     u"À l'excès, {nX} glisse vers {sX} et {nY} vers {sY}.",
-    u"L'ombre de ce canal a deux visages, {sX} d'un côté, {sY} de l'autre.",
+    u"L'ombre de ce canal a deux visages, d'un côté {sX}, de l'autre {sY}.",
     u"Si l'équilibre se rompt, {sX} menace, puis {sY}.",
 }, 5, 1};
 
@@ -107,7 +107,7 @@ const Part DoubledSymbolism = {{
 const Part DoubledLifeAsks = {{
     u"Sur l'arbre de vie, cette lettre doublée invite {à iX}, puis {à jX}, d'un même élan.",
     u"Dans la vie intérieure, tout l'enjeu est {de iX}, et encore {de jX}.",
-    u"Le travail intérieur consiste ici {à iX}, puis, plus profondément, {à jX}.",
+    u"Le travail de l'âme consiste ici {à iX}, puis, plus profondément, {à jX}.",
     u"Pour l'âme, la leçon redoublée est {de iX}, mais aussi {de jX}.",
     u"Sur le chemin intérieur, {nX} insiste, et l'on gagne {à iX} comme {à jX}.",
     u"La vie intérieure est appelée ici {à iX}, et de même {à jX}.",
@@ -156,7 +156,7 @@ const LetterSymbolism &letter(QChar key)
 }
 
 // Whether a word takes the elided "d'", "qu'": before a vowel or a mute h
-// (the h of "hameçon", "Hé", "Heth" is aspirated).
+// (the h of the letter names "Hé" and "Heth" is aspirated).
 bool elides(QStringView phrase)
 {
     static const QString vowels = QStringLiteral("aeiouéèêëàâîïôûœ");

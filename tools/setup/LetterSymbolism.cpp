@@ -153,7 +153,7 @@ const std::array<LetterSymbolism, 22> LetterSymbolisms = {{
       u"communiquer clairement avec son entourage", u"tenir parole"},
      {u"le bavardage", u"la parole blessante", u"le mensonge", u"la séduction par les mots",
       u"le silence qui étouffe"}},
-    {u"Tsadé", u"le hameçon",
+    {u"Tsadé", u"l'hameçon",
      {u"la justice", u"la rectitude", u"la quête", u"la droiture", u"l'intégrité"},
      {u"chercher la droiture en toute chose", u"rester juste envers soi-même", u"poursuivre sa quête sans s'y perdre",
       u"accorder ses actes à sa conscience", u"se laisser saisir par ce qui élève"},
