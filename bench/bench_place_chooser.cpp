@@ -11,7 +11,6 @@
 
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
-#include "places/core/PlaceStore.h"
 #include "platform/DataControl.h"
 #include "platform/Form.h"
 #include "platform/core/Database.h"
@@ -54,7 +53,7 @@ QString largestTable(const QString &file, int *rows)
     db::Database database = db::Database::open(file, &error);
     QString best;
     *rows = -1;
-    for (const QString &table : places::placeTables(database)) {
+    for (const QString &table : database.tableNames()) {
         const int count = database.openTable(table, &error).recordCount();
         if (count > *rows) {
             *rows = count;

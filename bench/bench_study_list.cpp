@@ -208,7 +208,7 @@ template <class Window, class List> int child(const Method &method)
         const db::Error error = study::saveStudy((method.keyColumns > 5 ? modern::method() : albam::method()).record, values);
         saves.push_back(timer.nsecsElapsed() / 1e6);
         if (error) {
-            std::fprintf(stderr, "save refused: %s\n", qPrintable(error.message));
+            std::fprintf(stderr, "save refused: %s\n", qPrintable(db::describe(error)));
             return 1;
         }
     }

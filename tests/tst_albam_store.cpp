@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QScrollBar>
-#include <QSqlQuery>
 
 #include <cstdio>
 #include <memory>
@@ -29,7 +28,7 @@ QStringList storedStudies()
     db::Error error;
     db::Database database = db::Database::open("mirasol.mdb", &error);
     if (error)
-        return {"cannot open: " + error.message};
+        return {"cannot open: " + db::describe(error)};
     db::Recordset rows = database.openTable("études", &error);
     QStringList out;
     for (int i = 0; i < rows.recordCount(); ++i) {
@@ -38,7 +37,6 @@ QStringList storedStudies()
             fields << rows.valueAt(i, QString::fromUtf8(c));
         out << fields.join('/');
     }
-    rows.close();
     database.close();
     return out;
 }
@@ -46,12 +44,7 @@ QStringList storedStudies()
 // Leaves "mirasol.mdb" without its study table.
 void dropStudyTable()
 {
-    db::Error error;
-    db::Database database = db::Database::open("mirasol.mdb", &error);
-    QVERIFY(!error);
-    QSqlQuery drop(database.connection());
-    QVERIFY(drop.exec(QString("DROP TABLE \"%1\"").arg(database.resolveTable("études"))));
-    database.close();
+    QCOMPARE(makeSqlFile("mirasol.mdb", {"DROP TABLE \"études\""}), QString());
 }
 
 void computeStudy(AlbamStudyWindow *w, const StudyEntry &e)
@@ -193,7 +186,6 @@ void AlbamStoreTest::saveStoresEveryBoxAsShown()
         QCOMPARE(rows.value(study::sphereName(k)), text(w, QString("txtorv%1").arg(k)));
         QCOMPARE(rows.value(study::matterNodeName(k)), text(w, QString("txtmat%1").arg(k)));
     }
-    rows.close();
     database.close();
 
     // Saved after the list was read: not in the list until the window opens again.
@@ -252,20 +244,20 @@ void AlbamStoreTest::failedSaveIsReportedAndStoresNothing_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    const QString notSaved = " L'étude n'a pas été enregistrée.";
-    QTest::newRow("no database file")
-        << "missing" << "La base des études « mirasol.mdb » est introuvable dans le dossier courant." + notSaved;
-    QTest::newRow("no study table") << "no table" << "La base « mirasol.mdb » ne contient pas la table des études." + notSaved;
+    const QString notSaved = "L'étude n'a pas été enregistrée. ";
+    QTest::newRow("no database file") << "missing" << notSaved + "Le fichier « mirasol.mdb » est introuvable.";
+    QTest::newRow("no study table") << "no table"
+                                    << notSaved + "La base « mirasol.mdb » ne contient pas la table des études.";
     QTest::newRow("read-only file") << "read-only"
-                                    << "Le fichier « mirasol.mdb » est en lecture seule : rien ne peut y être "
-                                       "enregistré (attempt to write a readonly database)." + notSaved;
+                                    << notSaved + "Le fichier « mirasol.mdb » est en lecture seule : rien ne peut y "
+                                                  "être enregistré (attempt to write a readonly database).";
     QTest::newRow("file locked by another program")
         << "locked"
-        << "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
-           "programme, puis recommencez (database is locked)." + notSaved;
+        << notSaved + "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez "
+                      "ce programme, puis recommencez (database is locked).";
     QTest::newRow("damaged file") << "damaged"
-                                  << "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données "
-                                     "(database disk image is malformed)." + notSaved;
+                                  << notSaved + "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de "
+                                                "données (database disk image is malformed).";
 }
 
 void AlbamStoreTest::failedSaveIsReportedAndStoresNothing()
@@ -292,7 +284,7 @@ void AlbamStoreTest::failedSaveIsReportedAndStoresNothing()
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].text, message);
     QCOMPARE(sandbox.dialogs.boxes()[0].style, 48);
-    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("ERREUR"));
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("ENREGISTREMENT"));
     QVERIFY(!sandbox.ended);
     QCOMPARE(text(w, "txtnom"), QString("DURAND"));
     QCOMPARE(orv::test::letters(w, "txtorv"), letters);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace orv;
@@ -24,18 +25,18 @@ const QStringList kPlaceFixture = {
     QStringLiteral("INSERT INTO Essai VALUES ('ab')"),
 };
 
-// Writes every column of the study table, as the saves do: the names given,
-// "1" elsewhere.
-void addStudy(db::Recordset &studies, const QString &name, const QString &firstName, db::Error *error)
+// Writes every column of the study table in one row, as the saves do: the
+// names given, "1" elsewhere.
+bool addStudy(const db::Database &database, const QString &name, const QString &firstName, db::Error *error)
 {
-    studies.addNew();
-    for (const QString &field : studies.fieldNames()) {
-        const QString value = field == QLatin1String("nomfamille") ? name
-            : field == QStringLiteral("prénom")                    ? firstName
-                                                                   : QStringLiteral("1");
-        studies.setValue(field, value, error);
+    const QStringList columns = database.openTable(QStringLiteral("études"), error).fieldNames();
+    QVariantList values;
+    for (const QString &column : columns) {
+        values << (column == QLatin1String("nomfamille") ? name
+                   : column == QStringLiteral("prénom")  ? firstName
+                                                         : QStringLiteral("1"));
     }
-    studies.update(error);
+    return !columns.isEmpty() && database.insertRow(QStringLiteral("études"), columns, values, error);
 }
 
 const QStringList kStudyFiles = {QStringLiteral("mirasol.mdb"), QStringLiteral("mirasol3.mdb")};
@@ -54,7 +55,7 @@ struct OpenPlaces {
         : rows(database.openTable(table, &error))
     {
         if (!made.isEmpty() || !rows.isOpen())
-            qFatal("no place fixture: %s %s", qPrintable(made), qPrintable(error.message));
+            qFatal("no place fixture: %s %s", qPrintable(made), qPrintable(db::describe(error)));
     }
     int stored() const { return sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(); }
 };
@@ -67,8 +68,10 @@ class DatabaseTest : public QObject {
 private slots:
     void openingRefusesWhatIsNoDatabase_data();
     void openingRefusesWhatIsNoDatabase();
-    void fileFailuresAreToldInFrench_data();
-    void fileFailuresAreToldInFrench();
+    void fileFailuresAreToldAsTheyAre_data();
+    void fileFailuresAreToldAsTheyAre();
+    void everyFailureIsLogged_data();
+    void everyFailureIsLogged();
     void aFileFailingOnceOpenIsToldAsItIs_data();
     void aFileFailingOnceOpenIsToldAsItIs();
     void namesMatchWithoutRegardToCase_data();
@@ -79,11 +82,14 @@ private slots:
     void anEmptyTextIsStoredAsTextNotNull();
     void refusedRowsAreToldApart_data();
     void refusedRowsAreToldApart();
-    void seekFindsTheRowOfAKey();
+    void rowByKeyFindsTheRowOfAKey();
+    void rowByKeyNamesWhatIsMissing_data();
+    void rowByKeyNamesWhatIsMissing();
     void deletingTheCurrentRowAndTheLastRow();
     void deletingOnlyARowThatIsAsItWasRead_data();
     void deletingOnlyARowThatIsAsItWasRead();
-    void engineTablesCarryTheSystemAttribute();
+    void engineTablesAreNeitherListedNorFound_data();
+    void engineTablesAreNeitherListedNorFound();
     void twoOpeningsOfOneFileWorkTogether();
     void aClosedDatabaseKeepsItsRowsButWritesNothing();
     void setupNeverOverwritesAStudyDatabase();
@@ -115,7 +121,7 @@ void DatabaseTest::openingRefusesWhatIsNoDatabase()
     db::Error error;
     db::Database database = db::Database::open(name, &error);
     QCOMPARE(error.code, code);
-    QVERIFY(!error.message.isEmpty());
+    QCOMPARE(error.file, name);
     QVERIFY(!database.isOpen());
     QCOMPARE(database.openTable(QStringLiteral("études"), &error).isOpen(), false);
     if (contents.isEmpty())
@@ -124,44 +130,31 @@ void DatabaseTest::openingRefusesWhatIsNoDatabase()
         QCOMPARE(QFileInfo(sandbox.file(name)).size(), contents.size());
 }
 
-void DatabaseTest::fileFailuresAreToldInFrench_data()
+void DatabaseTest::fileFailuresAreToldAsTheyAre_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("afterOpening"); // the fault comes once the file is open, before a save
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("message");
-    const QString file = QStringLiteral("Le fichier « villes.mdb » ");
-    QTest::newRow("missing") << "missing" << false << int(db::FileNotFound) << file + "est introuvable.";
-    QTest::newRow("a folder") << "folder" << false << int(db::IsFolder)
-                              << QStringLiteral("Le nom « villes.mdb » désigne un dossier, et non un fichier de base "
-                                                "de données.");
-    QTest::newRow("not a database") << "text" << false << int(db::NotADatabase)
-                                    << file + "est endommagé ou n'est pas une base de données (file is not a database).";
-    QTest::newRow("emptied") << "empty" << false << int(db::NotADatabase)
-                             << file + "est endommagé ou n'est pas une base de données.";
-    QTest::newRow("damaged") << "damaged" << false << int(db::NotADatabase)
-                             << file + "est endommagé ou n'est pas une base de données "
-                                       "(database disk image is malformed).";
-    QTest::newRow("locked") << "locked" << false << int(db::FileInUse)
-                            << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
-                                      "programme, puis recommencez (database is locked).";
+    QTest::addColumn<QString>("engineText");
+    QTest::newRow("missing") << "missing" << false << int(db::FileNotFound) << "";
+    QTest::newRow("a folder") << "folder" << false << int(db::IsFolder) << "";
+    QTest::newRow("not a database") << "text" << false << int(db::NotADatabase) << "file is not a database";
+    QTest::newRow("emptied") << "empty" << false << int(db::NotADatabase) << "";
+    QTest::newRow("damaged") << "damaged" << false << int(db::NotADatabase) << "database disk image is malformed";
+    QTest::newRow("locked") << "locked" << false << int(db::FileInUse) << "database is locked";
     QTest::newRow("read-only, on saving") << "read-only" << false << int(db::ReadOnly)
-                                          << file + "est en lecture seule : rien ne peut y être enregistré "
-                                                    "(attempt to write a readonly database).";
-    QTest::newRow("locked after opening, on saving")
-        << "locked" << true << int(db::FileInUse)
-        << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce programme, puis "
-                  "recommencez (database is locked).";
+                                          << "attempt to write a readonly database";
+    QTest::newRow("locked after opening, on saving") << "locked" << true << int(db::FileInUse) << "database is locked";
 }
 
-// The user is told what is wrong with the file, in French, the engine's
-// words after it; the file is left as it was.
-void DatabaseTest::fileFailuresAreToldInFrench()
+// What is wrong with the file comes back as its code, the file's name and
+// the engine's words; the file is left as it was.
+void DatabaseTest::fileFailuresAreToldAsTheyAre()
 {
     QFETCH(QString, fault);
     QFETCH(bool, afterOpening);
     QFETCH(int, code);
-    QFETCH(QString, message);
+    QFETCH(QString, engineText);
     test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("villes.mdb"));
     if (fault == QLatin1String("text") || fault == QLatin1String("empty")) {
@@ -191,31 +184,80 @@ void DatabaseTest::fileFailuresAreToldInFrench()
         database.insertRow(QStringLiteral("France"), {QStringLiteral("ville"), QStringLiteral("nombre")},
                            {QStringLiteral("Nantes"), QStringLiteral("44")}, &error);
     QCOMPARE(error.code, code);
-    QCOMPARE(error.message, message);
-    const QString engineText = message.contains('(') ? message.section('(', 1).chopped(2) : QString();
-    QCOMPARE(db::fileFailureText(code, QStringLiteral("villes.mdb"), engineText), message);
+    QVERIFY(db::isFileFailure(error.code));
+    QCOMPARE(error.file, QStringLiteral("villes.mdb"));
+    QCOMPARE(error.engineText, engineText);
     database.close();
     lock.reset();
     if (fault == QLatin1String("locked") || fault == QLatin1String("read-only"))
         QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
 }
 
+void DatabaseTest::everyFailureIsLogged_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("a missing file") << "missing" << "^absent\\.mdb: error 3024$";
+    QTest::newRow("a locked file, on counting the rows")
+        << "locked" << "^villes\\.mdb, table France: error 3045 \\(database is locked\\)$";
+    QTest::newRow("a read-only file, on saving")
+        << "read-only" << "^villes\\.mdb, table France: error 3027 \\(attempt to write a readonly database\\)$";
+    QTest::newRow("a place stored already")
+        << "duplicate" << "^villes\\.mdb, table France: error 3022 \\(UNIQUE constraint failed: France\\.ville\\)$";
+    QTest::newRow("a missing table") << "no table" << "^villes\\.mdb, table Allemagne: error 3078$";
+}
+
+// Each failure leaves a trace on stderr, under "orvandel.db": its file, the
+// table, its code and the engine's words.
+void DatabaseTest::everyFailureIsLogged()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, logged);
+    test::CoreSandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
+    if (fault == QLatin1String("read-only"))
+        QVERIFY(test::makeReadOnly(path));
+    test::ShortLockWait shortWait(50);
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
+    const db::Recordset rows = database.openTable(QStringLiteral("france"), &error);
+    QVERIFY(rows.isOpen());
+    QString seen;
+    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    static QString *record = nullptr;
+    record = &seen;
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (type == QtWarningMsg && QLatin1String(context.category) == QLatin1String("orvandel.db"))
+            *record += message + QLatin1Char('\n');
+    });
+    std::unique_ptr<FileLock> lock(fault == QLatin1String("locked") ? new FileLock(path) : nullptr);
+    if (fault == QLatin1String("missing"))
+        db::Database::open(QStringLiteral("absent.mdb"), &error);
+    else if (fault == QLatin1String("locked"))
+        error = rows.recordCount() == 3 && !rows.counted() ? rows.readFailure() : db::Error();
+    else
+        database.insertRow(fault == QLatin1String("no table") ? QStringLiteral("Allemagne") : QStringLiteral("France"),
+                           {QStringLiteral("ville"), QStringLiteral("nombre")},
+                           {QStringLiteral("Lyon"), QStringLiteral("69")}, &error);
+    qInstallMessageHandler(previous);
+    record = nullptr;
+    QVERIFY(error);
+    QVERIFY2(QRegularExpression(logged).match(seen.trimmed()).hasMatch(), qPrintable(seen));
+    QCOMPARE(seen.count(QLatin1Char('\n')), 1);
+}
+
 void DatabaseTest::aFileFailingOnceOpenIsToldAsItIs_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("message");
-    const QString file = QStringLiteral("Le fichier « villes.mdb » ");
-    const QString damaged = file + "est endommagé ou n'est pas une base de données";
-    QTest::newRow("locked") << "locked" << int(db::FileInUse)
-                            << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
-                                      "programme, puis recommencez (database is locked).";
-    QTest::newRow("overwritten") << "overwritten" << int(db::NotADatabase) << damaged + " (file is not a database).";
-    QTest::newRow("truncated") << "truncated" << int(db::NotADatabase)
-                               << damaged + " (database disk image is malformed).";
-    QTest::newRow("emptied") << "emptied" << int(db::NotADatabase) << damaged + ".";
+    QTest::addColumn<QString>("engineText");
+    QTest::newRow("locked") << "locked" << int(db::FileInUse) << "database is locked";
+    QTest::newRow("overwritten") << "overwritten" << int(db::NotADatabase) << "file is not a database";
+    QTest::newRow("truncated") << "truncated" << int(db::NotADatabase) << "database disk image is malformed";
+    QTest::newRow("emptied") << "emptied" << int(db::NotADatabase) << "";
     QTest::newRow("a table's rows damaged") << "table damaged" << int(db::NotADatabase)
-                                            << damaged + " (database disk image is malformed).";
+                                            << "database disk image is malformed";
 }
 
 // A file that fails once it is open is told as it is: never as a table it
@@ -224,7 +266,7 @@ void DatabaseTest::aFileFailingOnceOpenIsToldAsItIs()
 {
     QFETCH(QString, fault);
     QFETCH(int, code);
-    QFETCH(QString, message);
+    QFETCH(QString, engineText);
     test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("villes.mdb"));
     QCOMPARE(makeSqlFile(path, kPlaceFixture), QString());
@@ -239,11 +281,12 @@ void DatabaseTest::aFileFailingOnceOpenIsToldAsItIs()
     QVERIFY2(waited < 2 * test::LockWaitMs, qPrintable(QStringLiteral("%1 ms").arg(waited)));
     QVERIFY(!rows.isOpen());
     QCOMPARE(error.code, code);
-    QCOMPARE(error.message, message);
+    QCOMPARE(error.file, QStringLiteral("villes.mdb"));
+    QCOMPARE(error.engineText, engineText);
     // The table list fails the same way, but for a damaged table, which the
     // list does not read (a locked file is not waited for once more here).
     if (fault != QLatin1String("table damaged") && fault != QLatin1String("locked")) {
-        QVERIFY(database.tableDefs(&error).isEmpty());
+        QVERIFY(database.tableNames(&error).isEmpty());
         QCOMPARE(error.code, code);
     }
 
@@ -275,9 +318,8 @@ void DatabaseTest::namesMatchWithoutRegardToCase()
     db::Error error;
     {
         db::Database database = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
-        db::Recordset studies = database.openTable(QStringLiteral("études"), &error);
-        addStudy(studies, QStringLiteral("DURAND"), QStringLiteral("Élise"), &error);
-        QCOMPARE(error.code, int(db::NoError));
+        QVERIFY2(addStudy(database, QStringLiteral("DURAND"), QStringLiteral("Élise"), &error),
+                 qPrintable(db::describe(error)));
     }
 
     db::Database database = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
@@ -286,7 +328,7 @@ void DatabaseTest::namesMatchWithoutRegardToCase()
     QCOMPARE(error.code, int(db::NoError));
     QCOMPARE(studies.recordCount(), 1);
     QCOMPARE(studies.value(field), expected);
-    QVERIFY(studies.hasField(field));
+    QVERIFY(studies.fieldIndex(field) >= 0);
 }
 
 void DatabaseTest::foreignTableNamesAreRefused_data()
@@ -314,6 +356,7 @@ void DatabaseTest::foreignTableNamesAreRefused()
     QCOMPARE(database.resolveTable(table), QString());
     const db::Recordset rows = database.openTable(table, &error);
     QCOMPARE(error.code, int(db::MissingTable));
+    QCOMPARE(error.table, table);
     QVERIFY(!rows.isOpen());
     database.close();
     QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France")).toInt(), 3);
@@ -326,16 +369,13 @@ void DatabaseTest::savingTheSameStudyTwiceIsADuplicate()
     for (const QString &file : kStudyFiles) {
         db::Error error;
         db::Database database = db::Database::open(file, &error);
-        db::Recordset studies = database.openTable(QStringLiteral("Études"), &error);
-        QVERIFY2(studies.isOpen(), qPrintable(error.message));
-
-        addStudy(studies, QStringLiteral("MARTIN"), QStringLiteral("Paul"), &error);
-        QCOMPARE(error.code, int(db::NoError));
-        addStudy(studies, QStringLiteral("MARTIN"), QStringLiteral("Pierre"), &error);
-        QCOMPARE(error.code, int(db::NoError));
-        addStudy(studies, QStringLiteral("MARTIN"), QStringLiteral("Paul"), &error);
+        QVERIFY2(addStudy(database, QStringLiteral("MARTIN"), QStringLiteral("Paul"), &error),
+                 qPrintable(db::describe(error)));
+        QVERIFY(addStudy(database, QStringLiteral("MARTIN"), QStringLiteral("Pierre"), &error));
+        QVERIFY(!addStudy(database, QStringLiteral("MARTIN"), QStringLiteral("Paul"), &error));
         QCOMPARE(error.code, int(db::DuplicateKey));
-        studies.cancelUpdate();
+        QCOMPARE(error.table, QStringLiteral("études"));
+        const db::Recordset studies = database.openTable(QStringLiteral("Études"), &error);
         QCOMPARE(studies.recordCount(), 2);
         QCOMPARE(studies.valueAt(1, QStringLiteral("prénom")), QStringLiteral("Pierre"));
         database.close();
@@ -353,14 +393,10 @@ void DatabaseTest::anEmptyTextIsStoredAsTextNotNull()
              QString());
     db::Error error;
     db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-    db::Recordset rows = database.openTable(QStringLiteral("Suisse"), &error);
     for (const int expected : {int(db::NoError), int(db::DuplicateKey)}) {
-        rows.addNew();
-        rows.setValue(QStringLiteral("ville"), QString(), &error);
-        rows.setValue(QStringLiteral("nombre"), QStringLiteral("7"), &error);
-        rows.update(&error);
+        database.insertRow(QStringLiteral("Suisse"), {QStringLiteral("ville"), QStringLiteral("nombre")},
+                           {QString(), QStringLiteral("7")}, &error);
         QCOMPARE(error.code, expected);
-        rows.cancelUpdate();
     }
     database.close();
     QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM Suisse")).toInt(), 1);
@@ -371,79 +407,108 @@ void DatabaseTest::refusedRowsAreToldApart_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QVariantMap>("values");
-    QTest::addColumn<int>("setCode");
-    QTest::addColumn<int>("updateCode");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("field"); // the field the error names
     const QString empty("");
-    QTest::newRow("empty place name") << "france" << QVariantMap{{"Ville", empty}, {"Nombre", "1"}} << 0
-                                      << int(db::EmptyRequired);
-    QTest::newRow("empty place number") << "France" << QVariantMap{{"ville", "Nantes"}, {"nombre", empty}} << 0
-                                        << int(db::EmptyRequired);
-    QTest::newRow("place number left null") << "France" << QVariantMap{{"ville", "Nantes"}} << 0
-                                            << int(db::EmptyRequired);
-    QTest::newRow("place name stored already") << "FRANCE" << QVariantMap{{"VILLE", "Lyon"}, {"nombre", "9"}} << 0
-                                               << int(db::DuplicateKey);
-    QTest::newRow("no such field") << "France" << QVariantMap{{"pays", "x"}} << int(db::MissingField)
-                                   << int(db::EmptyRequired);
-    QTest::newRow("other check") << "Essai" << QVariantMap{{"code", "12345"}} << 0 << int(db::OtherError);
+    QTest::newRow("empty place name") << "france" << QVariantMap{{"Ville", empty}, {"Nombre", "1"}}
+                                      << int(db::EmptyRequired) << "";
+    QTest::newRow("empty place number") << "France" << QVariantMap{{"ville", "Nantes"}, {"nombre", empty}}
+                                        << int(db::EmptyRequired) << "";
+    QTest::newRow("place number left null") << "France" << QVariantMap{{"ville", "Nantes"}} << int(db::EmptyRequired)
+                                            << "";
+    QTest::newRow("place name stored already") << "FRANCE" << QVariantMap{{"VILLE", "Lyon"}, {"nombre", "9"}}
+                                               << int(db::DuplicateKey) << "";
+    QTest::newRow("no such field") << "France" << QVariantMap{{"pays", "x"}, {"ville", "Nantes"}}
+                                   << int(db::MissingField) << "pays";
+    QTest::newRow("other check") << "Essai" << QVariantMap{{"code", "12345"}} << int(db::OtherError) << "";
 }
 
 void DatabaseTest::refusedRowsAreToldApart()
 {
     QFETCH(QString, table);
     QFETCH(QVariantMap, values);
-    QFETCH(int, setCode);
-    QFETCH(int, updateCode);
+    QFETCH(int, code);
+    QFETCH(QString, field);
     OpenPlaces places(table);
-    db::Recordset &rows = places.rows;
     db::Error &error = places.error;
-    const int before = rows.recordCount();
-    rows.addNew();
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        rows.setValue(it.key(), it.value(), &error);
-    QCOMPARE(error.code, setCode);
-    QVERIFY(!rows.update(&error));
-    QCOMPARE(error.code, updateCode);
-    QVERIFY(!error.message.isEmpty());
-    QCOMPARE(rows.recordCount(), before);
-    QCOMPARE(rows.position(), 0);
+    QVERIFY(!places.database.insertRow(table, values.keys(), values.values(), &error));
+    QCOMPARE(error.code, code);
+    QCOMPARE(error.file, QStringLiteral("villes.mdb"));
+    QCOMPARE(error.table.toLower(), table.toLower());
+    QCOMPARE(error.field, field);
+    QCOMPARE(error.engineText.isEmpty(), code == db::MissingField);
     places.database.close();
     QCOMPARE(places.stored(), 3);
 }
 
-void DatabaseTest::seekFindsTheRowOfAKey()
+void DatabaseTest::rowByKeyFindsTheRowOfAKey()
 {
     test::CoreSandbox sandbox;
     QStringList fixture = {
         QStringLiteral("CREATE TABLE rv1 (\"numéros\" INTEGER PRIMARY KEY, lettres TEXT, texte TEXT)"),
-        QStringLiteral("CREATE TABLE villes (ville TEXT, nombre TEXT)"),
-        QStringLiteral("INSERT INTO villes VALUES ('Paris', '12'), ('Évian', '7')"),
+        QStringLiteral("CREATE TABLE rv2 (\"numéros\", lettres TEXT, texte TEXT)"),
+        QStringLiteral("INSERT INTO rv2 VALUES ('7', 'l7', 'digits'), (8, 'l8', 'number'), (NULL, 'l0', 'none')"),
     };
     for (int key = 1; key <= 30; ++key)
         fixture << QStringLiteral("INSERT INTO rv1 VALUES (%1, 'l%1', 'texte %1')").arg(key);
     QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("orvandel.mdb")), fixture), QString());
 
     db::Error error;
-    db::Database database = db::Database::open(QStringLiteral("orvandel.mdb"), &error);
-    db::Recordset channel = database.openTable(QStringLiteral("RV1"), &error);
-    QVERIFY(channel.setIndex(QStringLiteral("PrimaryKey"), &error));
-    QVERIFY(channel.seek(QStringLiteral("="), QVariant::fromValue<qint16>(23)));
-    QVERIFY(!channel.noMatch());
-    QCOMPARE(channel.value(QStringLiteral("lettres")), QStringLiteral("l23"));
-    QCOMPARE(channel.position(), 22);
+    const db::Database database = db::Database::open(QStringLiteral("orvandel.mdb"), &error, db::OpenMode::ReadOnly);
+    const auto row = [&](const QString &table, const QVariant &key) {
+        return database.rowByKey(table, {QStringLiteral("NUMÉROS"), QStringLiteral("Texte")}, key, &error);
+    };
+    QCOMPARE(row(QStringLiteral("RV1"), 23), (QVariantList{23, QStringLiteral("texte 23")}));
+    QCOMPARE(error.code, int(db::NoError));
+    QCOMPARE(row(QStringLiteral("rv1"), 485), QVariantList());
+    QCOMPARE(error.code, int(db::NoError));
+    // A column of no declared type keeps digits as text; the key finds them.
+    QCOMPARE(row(QStringLiteral("rv2"), 7), (QVariantList{QStringLiteral("7"), QStringLiteral("digits")}));
+    QCOMPARE(row(QStringLiteral("rv2"), 8), (QVariantList{8, QStringLiteral("number")}));
+    // A null key is held by no row, not even one whose key is null.
+    QCOMPARE(row(QStringLiteral("rv2"), QVariant()), QVariantList());
+    QCOMPARE(error.code, int(db::NoError));
+}
 
-    QVERIFY(!channel.seek(QStringLiteral("="), QVariant::fromValue<qint16>(485)));
-    QVERIFY(channel.noMatch());
-    QCOMPARE(channel.value(QStringLiteral("texte")), QStringLiteral("texte 23"));
+void DatabaseTest::rowByKeyNamesWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("key");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("namedTable");
+    QTest::addColumn<QString>("namedField");
+    QTest::newRow("no such table") << "rv9" << "texte" << QVariant(1) << int(db::MissingTable) << "rv9" << "";
+    QTest::newRow("the engine's schema table") << "sqlite_master" << "name" << QVariant(1) << int(db::MissingTable)
+                                               << "sqlite_master" << "";
+    QTest::newRow("no such column") << "RV1" << "lettre" << QVariant(1) << int(db::MissingField) << "rv1"
+                                    << "lettre";
+    QTest::newRow("no such column, a null key") << "rv1" << "lettre" << QVariant() << int(db::MissingField) << "rv1"
+                                                << "lettre";
+}
 
-    db::Recordset places = database.openTable(QStringLiteral("villes"), &error);
-    QVERIFY(!places.setIndex(QStringLiteral("PrimaryKey"), &error));
-    QCOMPARE(error.code, int(db::MissingIndex));
-    QVERIFY(places.setIndex(QStringLiteral("Ville"), &error));
-    QVERIFY(places.seek(QStringLiteral("="), QStringLiteral("ÉVIAN")));
-    QCOMPARE(places.value(QStringLiteral("nombre")), QStringLiteral("7"));
-    QVERIFY(places.setIndex(QStringLiteral("nombre"), &error));
-    QVERIFY(places.seek(QStringLiteral("="), QVariant::fromValue<qint16>(12)));
-    QCOMPARE(places.value(QStringLiteral("ville")), QStringLiteral("Paris"));
+// The reading of a channel tells a table or a column that its file lacks,
+// whatever the key sought.
+void DatabaseTest::rowByKeyNamesWhatIsMissing()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QVariant, key);
+    QFETCH(int, code);
+    QFETCH(QString, namedTable);
+    QFETCH(QString, namedField);
+    test::CoreSandbox sandbox;
+    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("orvandel.mdb")),
+                         {QStringLiteral("CREATE TABLE rv1 (\"numéros\" INTEGER PRIMARY KEY, lettres TEXT)"),
+                          QStringLiteral("INSERT INTO rv1 VALUES (1, 'b a')")}),
+             QString());
+    db::Error error;
+    const db::Database database = db::Database::open(QStringLiteral("orvandel.mdb"), &error, db::OpenMode::ReadOnly);
+    QCOMPARE(database.rowByKey(table, {QStringLiteral("numéros"), column}, key, &error), QVariantList());
+    QCOMPARE(error.code, code);
+    QCOMPARE(error.file, QStringLiteral("orvandel.mdb"));
+    QCOMPARE(error.table, namedTable);
+    QCOMPARE(error.field, namedField);
 }
 
 void DatabaseTest::deletingTheCurrentRowAndTheLastRow()
@@ -455,7 +520,8 @@ void DatabaseTest::deletingTheCurrentRowAndTheLastRow()
     QVERIFY(rows.deleteCurrent(&error));
     QCOMPARE(rows.position(), -1);
     QCOMPARE(rows.value(QStringLiteral("ville")), QString());
-    rows.moveNext();
+    // The row that followed takes the deleted one's place.
+    rows.moveTo(1);
     QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Brest"));
     QCOMPARE(sqlValue(places.path, QStringLiteral("SELECT count(*) FROM France WHERE ville = 'Lyon'")).toInt(), 0);
 
@@ -464,7 +530,7 @@ void DatabaseTest::deletingTheCurrentRowAndTheLastRow()
         QVERIFY(rows.deleteCurrent(&error));
     }
     rows.moveFirst();
-    QVERIFY(rows.eof() && rows.bof());
+    QCOMPARE(rows.recordCount(), 0);
     QCOMPARE(rows.position(), -1);
     QVERIFY(!rows.deleteCurrent(&error));
     QCOMPARE(error.code, int(db::NoCurrentRecord));
@@ -510,25 +576,37 @@ void DatabaseTest::deletingOnlyARowThatIsAsItWasRead()
              left);
 }
 
-void DatabaseTest::engineTablesCarryTheSystemAttribute()
+void DatabaseTest::engineTablesAreNeitherListedNorFound_data()
 {
+    QTest::addColumn<QString>("table");
+    QTest::newRow("the schema table") << "sqlite_master";
+    QTest::newRow("the schema table, in capitals") << "SQLITE_MASTER";
+    QTest::newRow("the sequences of AUTOINCREMENT") << "sqlite_sequence";
+}
+
+// The engine's own tables belong to no user: they are not listed, and no
+// lookup, no reading and no save reaches them.
+void DatabaseTest::engineTablesAreNeitherListedNorFound()
+{
+    QFETCH(QString, table);
     test::CoreSandbox sandbox;
-    QCOMPARE(makeSqlFile(sandbox.file(QStringLiteral("villes.mdb")),
-                         {QStringLiteral("CREATE TABLE Utilisateur (n INTEGER PRIMARY KEY AUTOINCREMENT, ville TEXT)"),
-                          QStringLiteral("CREATE TABLE France (ville TEXT)"),
-                          QStringLiteral("CREATE TABLE Allemagne (ville TEXT)")}),
+    const QString path = sandbox.file(QStringLiteral("villes.mdb"));
+    QCOMPARE(makeSqlFile(path, {"CREATE TABLE Utilisateur (n INTEGER PRIMARY KEY AUTOINCREMENT, ville TEXT)",
+                                "CREATE TABLE France (ville TEXT)", "CREATE TABLE Allemagne (ville TEXT)",
+                                "INSERT INTO Utilisateur (ville) VALUES ('Hameau')"}),
              QString());
 
     db::Error error;
     const db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-    QStringList user;
-    QStringList system;
-    for (const db::TableDef &def : database.tableDefs())
-        (def.attributes & db::SystemObject ? system : user) << def.name;
-    QCOMPARE(user, QStringList({"Utilisateur", "France", "Allemagne"}));
-    QCOMPARE(system, QStringList({"sqlite_master", "sqlite_sequence"}));
-    for (const db::TableDef &def : database.tableDefs())
-        QCOMPARE(def.attributes, def.name.startsWith("sqlite_") ? db::SystemObject : 0u);
+    QCOMPARE(database.tableNames(&error), QStringList({"Utilisateur", "France", "Allemagne"}));
+    QCOMPARE(database.resolveTable(table, &error), QString());
+    QCOMPARE(error.code, int(db::MissingTable));
+    QVERIFY(!database.openTable(table, &error).isOpen());
+    QCOMPARE(error.code, int(db::MissingTable));
+    QVERIFY(!database.insertRow(table, {QStringLiteral("name"), QStringLiteral("seq")},
+                                {QStringLiteral("Utilisateur"), 1000}, &error));
+    QCOMPARE(error.code, int(db::MissingTable));
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM sqlite_sequence")).toInt(), 1);
 }
 
 void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
@@ -537,17 +615,15 @@ void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
     QVERIFY(sandbox.setupDatabases({QStringLiteral("mirasol.mdb")}));
     db::Error error;
     db::Database held = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
+    QVERIFY(addStudy(held, QStringLiteral("ROUX"), QStringLiteral("Anne"), &error));
     db::Recordset list = held.openTable(QStringLiteral("Études"), &error);
-    addStudy(list, QStringLiteral("ROUX"), QStringLiteral("Anne"), &error);
-    QCOMPARE(error.code, int(db::NoError));
+    QCOMPARE(list.valueAt(0, QStringLiteral("prénom")), QStringLiteral("Anne"));
 
     {
         db::Database save = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
         QVERIFY(save.isOpen());
-        db::Recordset studies = save.openTable(QStringLiteral("études"), &error);
-        addStudy(studies, QStringLiteral("ROUX"), QStringLiteral("Marc"), &error);
-        QCOMPARE(error.code, int(db::NoError));
-        studies.close();
+        QVERIFY2(addStudy(save, QStringLiteral("ROUX"), QStringLiteral("Marc"), &error),
+                 qPrintable(db::describe(error)));
         save.close();
     }
 
@@ -570,7 +646,8 @@ void DatabaseTest::aClosedDatabaseKeepsItsRowsButWritesNothing()
     QCOMPARE(places.rows.value(QStringLiteral("ville")), QStringLiteral("Paris"));
     QVERIFY(!places.rows.deleteCurrent(&places.error));
     QCOMPARE(places.error.code, int(db::ObjectClosed));
-    QVERIFY(places.database.tableDefs().isEmpty());
+    QVERIFY(places.database.tableNames(&places.error).isEmpty());
+    QCOMPARE(places.error.code, int(db::ObjectClosed));
     QCOMPARE(places.stored(), 3);
 }
 
@@ -586,9 +663,7 @@ void DatabaseTest::setupNeverOverwritesAStudyDatabase()
     db::Error error;
     {
         db::Database database = db::Database::open(QStringLiteral("mirasol.mdb"), &error);
-        db::Recordset studies = database.openTable(QStringLiteral("études"), &error);
-        addStudy(studies, QStringLiteral("BLANC"), QStringLiteral("Léa"), &error);
-        QCOMPARE(error.code, int(db::NoError));
+        QVERIFY(addStudy(database, QStringLiteral("BLANC"), QStringLiteral("Léa"), &error));
     }
 
     QVERIFY(sandbox.setupDatabases(kStudyFiles));

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 #include "platform/DataControl.h"
+#include "platform/DatabaseFailureText.h"
 
 #include "SqlFixture.h"
 #include "TestSupport.h"
@@ -107,6 +108,8 @@ private slots:
     void typingFindsARowAnywhereInTheTable_data();
     void typingFindsARowAnywhereInTheTable();
     void rowsReadInAnyOrderAreTheTableRows();
+    void fileFailuresAreToldInFrench_data();
+    void fileFailuresAreToldInFrench();
 };
 
 void DataControlTest::boundBoxesFollowTheCurrentRow()
@@ -117,7 +120,7 @@ void DataControlTest::boundBoxesFollowTheCurrentRow()
     QCOMPARE(view.place->text(), QStringLiteral("Paris"));
     QCOMPARE(view.number->text(), QStringLiteral("12"));
 
-    view.data->recordset().moveNext();
+    view.data->recordset().moveTo(1);
     QCOMPARE(view.place->text(), QStringLiteral("Lyon"));
     QCOMPARE(view.placeChanges, 1);
     view.data->setCurrentRow(2);
@@ -225,7 +228,7 @@ void DataControlTest::gridColumnsAsGivenOrOnePerField()
     data->setDatabaseName(QStringLiteral("mirasol3.mdb"));
     data->setRecordSource(QStringLiteral("Études"));
     db::Error error;
-    QVERIFY2(data->refresh(&error), qPrintable(error.message));
+    QVERIFY2(data->refresh(&error), qPrintable(db::describe(error)));
 
     // Captions differ from the fields they show, and keep their trailing blanks.
     DataGrid grid(&window, QStringLiteral("DBGrid1"), data,
@@ -311,13 +314,12 @@ void DataControlTest::boxesFollowAHandedOverRecordsetAndKeepTheirTexts()
     data->bind(text, QStringLiteral("texte"));
     QCOMPARE(letters->text(), QStringLiteral("l1"));
 
-    for (const qint16 key : {qint16(23), qint16(7)}) {
+    for (const int key : {23, 7}) {
         db::Database database = db::Database::open(QStringLiteral("orvandel.mdb"), &error);
         db::Recordset channel = database.openTable(QStringLiteral("rv1"), &error);
         data->setRecordset(channel);
-        QVERIFY(channel.setIndex(QStringLiteral("PrimaryKey"), &error));
-        QVERIFY(channel.seek(QStringLiteral("="), QVariant::fromValue(key)));
-        channel.close();
+        // Moved through its own copy, the record set moves the boxes too.
+        channel.moveTo(key - 1);
         database.close();
         QCOMPARE(letters->text(), QStringLiteral("l%1").arg(key));
         QCOMPARE(text->text(), QStringLiteral("texte %1").arg(key));
@@ -490,12 +492,63 @@ void DataControlTest::rowsReadInAnyOrderAreTheTableRows()
     rows.moveTo(4000);
     QVERIFY(rows.deleteCurrent(&error));
     QCOMPARE(rows.recordCount(), 4999);
-    rows.moveNext();
+    rows.moveTo(4000);
     QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Lieu 4001"));
     QCOMPARE(rows.valueAt(4998, QStringLiteral("ville")), QStringLiteral("Lieu 4999"));
     QCOMPARE(rows.valueAt(3999, QStringLiteral("ville")), QStringLiteral("Lieu 3999"));
     database.close();
     QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM France WHERE ville = 'Lieu 4000'")).toInt(), 0);
+}
+
+void DataControlTest::fileFailuresAreToldInFrench_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("engineText");
+    QTest::addColumn<QString>("told");
+    const QString file = QStringLiteral("Le fichier « villes.mdb » ");
+    QTest::newRow("missing") << int(db::FileNotFound) << "" << file + "est introuvable.";
+    QTest::newRow("a folder") << int(db::IsFolder) << ""
+                              << "Le nom « villes.mdb » désigne un dossier, et non un fichier de base de données.";
+    QTest::newRow("locked") << int(db::FileInUse) << "database is locked"
+                            << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+                                      "programme, puis recommencez (database is locked).";
+    QTest::newRow("read-only") << int(db::ReadOnly) << "attempt to write a readonly database"
+                               << file + "est en lecture seule : rien ne peut y être enregistré (attempt to write a "
+                                         "readonly database).";
+    QTest::newRow("replaced") << int(db::FileReplaced) << "attempt to write a readonly database"
+                              << file + "a été remplacé par un autre depuis qu'il a été ouvert : rien ne peut y être "
+                                        "enregistré avant qu'il soit ouvert de nouveau (attempt to write a readonly "
+                                        "database).";
+    QTest::newRow("damaged") << int(db::NotADatabase) << "database disk image is malformed"
+                             << file + "est endommagé ou n'est pas une base de données (database disk image is "
+                                       "malformed).";
+    QTest::newRow("emptied") << int(db::NotADatabase) << ""
+                             << file + "est endommagé ou n'est pas une base de données.";
+    QTest::newRow("refused") << int(db::AccessDenied) << "unable to open database file"
+                             << file + "ne peut pas être ouvert : l'accès en est refusé (unable to open database "
+                                       "file).";
+    QTest::newRow("disk full") << int(db::DiskFull) << "database or disk is full"
+                               << "Le disque où se trouve le fichier « villes.mdb » est plein (database or disk is "
+                                  "full).";
+    QTest::newRow("disk failing") << int(db::DiskError) << "disk I/O error"
+                                  << file + "n'a pas pu être lu ou écrit sur le disque (disk I/O error).";
+    QTest::newRow("a duplicate") << int(db::DuplicateKey) << "UNIQUE constraint failed: France.ville"
+                                 << "La base « villes.mdb » a refusé l'opération (UNIQUE constraint failed: "
+                                    "France.ville).";
+    QTest::newRow("the table closed") << int(db::ObjectClosed) << "" << "La base « villes.mdb » a refusé l'opération.";
+}
+
+// Why a database failed is told in one French sentence that names its file,
+// the engine's words after it: what is wrong with the file, else that the
+// database refused.
+void DataControlTest::fileFailuresAreToldInFrench()
+{
+    QFETCH(int, code);
+    QFETCH(QString, engineText);
+    QFETCH(QString, told);
+    const db::Error error(code, QStringLiteral("villes.mdb"), QStringLiteral("France"), QString(), engineText);
+    QCOMPARE(databaseFailureText(error), told);
+    QCOMPARE(db::isFileFailure(code), !told.contains(QStringLiteral("a refusé")));
 }
 
 QTEST_MAIN(DataControlTest)

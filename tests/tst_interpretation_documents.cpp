@@ -579,28 +579,29 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
     QTest::addColumn<int>("readBefore"); // channels read before the failing one
 
     const QString readingFailed = QString::fromUtf8(
-        "Les textes d'interprétation ne peuvent être lus : %3.\nLe document « interprétationv.wri » n'a pas été écrit.");
+        "Les textes d'interprétation ne peuvent être lus. %3\nLe document « interprétationv.wri » n'a pas été écrit.");
     QTest::newRow("database missing")
         << "missing" << 48 << "Erreur"
-        << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »"))
+        << readingFailed.arg(QString::fromUtf8("Le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »."))
         << false << 0;
     QTest::newRow("database is a folder")
         << "folder" << 48 << "Erreur"
-        << readingFailed.arg(QString::fromUtf8("le dossier « %1 » contient un dossier nommé « orvandel.mdb » à la "
-                                               "place du fichier de ce nom"))
+        << readingFailed.arg(QString::fromUtf8("Le dossier « %1 » contient un dossier nommé « orvandel.mdb » à la "
+                                               "place du fichier de ce nom."))
         << false << 0;
     QTest::newRow("not a database")
         << "garbage" << 48 << "Erreur"
-        << readingFailed.arg(QString::fromUtf8("le fichier « orvandel.mdb » est endommagé ou n'est pas une base de données"))
+        << readingFailed.arg(QString::fromUtf8("Le fichier « orvandel.mdb » est endommagé ou n'est pas une base de "
+                                               "données (file is not a database)."))
         << false << 0;
     QTest::newRow("table missing")
         << "DROP TABLE \"rv9\"" << 48 << "Erreur"
-        << readingFailed.arg(QString::fromUtf8("la table « rv9 » est absente du fichier « orvandel.mdb »"))
+        << readingFailed.arg(QString::fromUtf8("La table « rv9 » est absente du fichier « orvandel.mdb »."))
         << false << 8;
     QTest::newRow("column missing")
         << "ALTER TABLE \"rv9\" DROP COLUMN \"lettres\"" << 48 << "Erreur"
         << readingFailed.arg(
-               QString::fromUtf8("le champ « lettres » manque à la table « rv9 » du fichier « orvandel.mdb »"))
+               QString::fromUtf8("Le champ « lettres » manque à la table « rv9 » du fichier « orvandel.mdb »."))
         << false << 8;
     QTest::newRow("a folder where the document goes")
         << "blocked" << 48 << "Erreur"

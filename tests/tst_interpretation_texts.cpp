@@ -16,7 +16,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlQuery>
 #include <QtTest>
 
 #include <algorithm>
@@ -69,19 +68,12 @@ using TreeTexts = std::array<QStringList, 22>;
 
 QString readTexts(Tree tree, TreeTexts *texts)
 {
-    db::Error error;
-    db::Database database =
-        db::Database::open(QString::fromUtf8(channelBinding(tree, 1).database), &error, db::OpenMode::ReadOnly);
-    if (error)
-        return error.message;
+    const QString file = QString::fromUtf8(channelBinding(tree, 1).database);
     for (int channel = 1; channel <= 22; ++channel) {
-        QSqlQuery q(database.connection());
-        if (!q.exec(QString("SELECT \"texte\" FROM \"%1\" ORDER BY \"numéros\"")
-                        .arg(QString::fromUtf8(channelBinding(tree, channel).table))))
-            return q.lastError().text();
         QStringList &table = (*texts)[channel - 1];
-        while (q.next())
-            table << q.value(0).toString();
+        for (const QVariantList &row : sqlRows(file, QString("SELECT \"texte\" FROM \"%1\" ORDER BY \"numéros\"")
+                                                         .arg(QString::fromUtf8(channelBinding(tree, channel).table))))
+            table << row.at(0).toString();
         if (table.size() != PairKeyCount)
             return QString("%1 records in channel %2").arg(table.size()).arg(channel);
     }
@@ -303,8 +295,8 @@ void InterpretationTextsTest::readingFindsTheRecordOfEachRoot()
     QCOMPARE(makeFullFile(sandbox.file("orvandelmat.mdb"), Tree::Matter), QString());
 
     ChannelTexts texts(tree);
-    QString reason;
-    QVERIFY(texts.writeRoots(studyRoots(), &reason));
+    db::Error error;
+    QVERIFY(texts.writeRoots(studyRoots(), &error));
     const QString prefix = tree == Tree::Life ? "rv" : "rm";
     for (int channel = 1; channel <= 22; ++channel) {
         const QString root = studyRoots()[channel - 1];
@@ -326,13 +318,13 @@ void InterpretationTextsTest::rootThatIsNoPairGivesEmptyTexts()
     CoreSandbox sandbox;
     QCOMPARE(makeFullFile(sandbox.file("orvandel.mdb"), Tree::Life), QString());
     ChannelTexts texts(Tree::Life);
-    QString reason;
-    QVERIFY(texts.writeRoots(sameRoot("b a"), &reason));
+    db::Error error;
+    QVERIFY(texts.writeRoots(sameRoot("b a"), &error));
     ChannelRoots roots = sameRoot("b a");
     roots[4] = text;
     // A text equal to the fresh store's empty root would run no reading; the
     // root "b a" before it makes every text here a change.
-    QVERIFY(texts.writeRoots(roots, &reason));
+    QVERIFY(texts.writeRoots(roots, &error));
     QCOMPARE(texts.texts(5).lettres, QString());
     QCOMPARE(texts.texts(5).texte, QString());
     QCOMPARE(texts.texts(5).numeros, QString());
@@ -353,13 +345,13 @@ void InterpretationTextsTest::keyWithoutRecordGivesEmptyTexts()
                              }),
              QString());
     ChannelTexts texts(Tree::Life);
-    QString reason;
-    QVERIFY(texts.writeRoots(sameRoot("b a"), &reason));
-    QVERIFY(texts.writeRoots(sameRoot("g a"), &reason));
+    db::Error error;
+    QVERIFY(texts.writeRoots(sameRoot("b a"), &error));
+    QVERIFY(texts.writeRoots(sameRoot("g a"), &error));
     QCOMPARE(texts.texts(3).lettres, QString());
     QCOMPARE(texts.texts(3).texte, QString());
     QCOMPARE(texts.texts(4).texte, QString("v1 rv4 g a"));
-    QVERIFY(texts.writeRoots(sameRoot("d a"), &reason));
+    QVERIFY(texts.writeRoots(sameRoot("d a"), &error));
     QCOMPARE(texts.texts(3).texte, QString("v1 rv3 d a"));
     QCOMPARE(texts.texts(4).numeros, QString("2"));
 }
@@ -395,9 +387,9 @@ void InterpretationTextsTest::keyStoredAsNumberOrDigits()
                            "DROP TABLE \"rv5\"", "ALTER TABLE \"t5\" RENAME TO \"rv5\""}),
              QString());
     ChannelTexts texts(Tree::Life);
-    QString reason;
+    db::Error error;
     for (const QString &root : QStringList{"b a", "t t", "k l"}) {
-        QVERIFY2(texts.writeRoots(sameRoot(root), &reason), qPrintable(reason));
+        QVERIFY2(texts.writeRoots(sameRoot(root), &error), qPrintable(db::describe(error)));
         QCOMPARE(texts.texts(5).lettres, root);
         QCOMPARE(texts.texts(5).texte, QString("v1 rv5 %1").arg(root));
         QCOMPARE(texts.texts(5).numeros.toDouble(), double(channelPairKey(root)));
@@ -411,8 +403,8 @@ void InterpretationTextsTest::freshStoreHoldsEmptyTexts()
     CoreSandbox sandbox;
     // No database at all: empty roots into a fresh store read nothing.
     ChannelTexts texts(Tree::Matter);
-    QString reason;
-    QVERIFY(texts.writeRoots(ChannelRoots{}, &reason));
+    db::Error error;
+    QVERIFY(texts.writeRoots(ChannelRoots{}, &error));
     for (int channel = 1; channel <= 22; ++channel) {
         QCOMPARE(texts.texts(channel).lettres, QString());
         QCOMPARE(texts.texts(channel).texte, QString());
@@ -425,19 +417,19 @@ void InterpretationTextsTest::onlyChangedRootsAreRead()
     const QString file = sandbox.file("orvandelmat.mdb");
     QCOMPARE(makeFullFile(file, Tree::Matter), QString());
     ChannelTexts texts(Tree::Matter);
-    QString reason;
-    QVERIFY(texts.writeRoots(studyRoots(), &reason));
+    db::Error error;
+    QVERIFY(texts.writeRoots(studyRoots(), &error));
 
     // New texts in the file: the same roots read none of them.
     QCOMPARE(makeFullFile(file, Tree::Matter, "v2"), QString());
-    QVERIFY(texts.writeRoots(studyRoots(), &reason));
+    QVERIFY(texts.writeRoots(studyRoots(), &error));
     for (int channel = 1; channel <= 22; ++channel)
         QVERIFY(texts.texts(channel).texte.startsWith("v1 "));
 
     // Only the root that changed is read again.
     ChannelRoots roots = studyRoots();
     roots[6] = "k l";
-    QVERIFY(texts.writeRoots(roots, &reason));
+    QVERIFY(texts.writeRoots(roots, &error));
     for (int channel = 1; channel <= 22; ++channel) {
         const QString version = channel == 7 ? "v2 " : "v1 ";
         QVERIFY2(texts.texts(channel).texte.startsWith(version), qPrintable(texts.texts(channel).texte));
@@ -446,38 +438,36 @@ void InterpretationTextsTest::onlyChangedRootsAreRead()
 
     // With unchanged roots the file is not even opened.
     QVERIFY(QFile::remove(file));
-    QVERIFY(texts.writeRoots(roots, &reason));
+    QVERIFY(texts.writeRoots(roots, &error));
     QCOMPARE(texts.texts(7).texte, QString("v2 rm7 k l"));
 }
 
 void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("file missing") << "missing"
-                                  << "le fichier « orvandel.mdb » est introuvable dans le dossier « %1 »";
-    QTest::newRow("a folder") << "folder"
-                              << "le dossier « %1 » contient un dossier nommé « orvandel.mdb » à la place du "
-                                 "fichier de ce nom";
-    QTest::newRow("not a database") << "garbage" << "le fichier « orvandel.mdb » est endommagé ou n'est pas une base de données";
-    QTest::newRow("locked") << "locked"
-                            << "le fichier « orvandel.mdb » est utilisé par un autre programme, qui le tient "
-                               "verrouillé : fermez ce programme, puis recommencez";
-    QTest::newRow("table missing") << "DROP TABLE \"rv9\"" << "la table « rv9 » est absente du fichier « orvandel.mdb »";
-    QTest::newRow("column missing")
-        << "ALTER TABLE \"rv9\" DROP COLUMN \"texte\""
-        << "le champ « texte » manque à la table « rv9 » du fichier « orvandel.mdb »";
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("table"); // and the field, that the failure names
+    QTest::addColumn<QString>("field");
+    QTest::newRow("file missing") << "missing" << int(db::FileNotFound) << "" << "";
+    QTest::newRow("a folder") << "folder" << int(db::IsFolder) << "" << "";
+    QTest::newRow("not a database") << "garbage" << int(db::NotADatabase) << "" << "";
+    QTest::newRow("locked") << "locked" << int(db::FileInUse) << "" << "";
+    QTest::newRow("table missing") << "DROP TABLE \"rv9\"" << int(db::MissingTable) << "rv9" << "";
+    QTest::newRow("column missing") << "ALTER TABLE \"rv9\" DROP COLUMN \"texte\"" << int(db::MissingField) << "rv9"
+                                    << "texte";
 }
 
 void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
 {
     QFETCH(QString, damage);
-    QFETCH(QString, reason);
+    QFETCH(int, code);
+    QFETCH(QString, table);
+    QFETCH(QString, field);
     CoreSandbox sandbox;
     const QString file = sandbox.file("orvandel.mdb");
     QCOMPARE(makeFullFile(file, Tree::Life), QString());
     ChannelTexts texts(Tree::Life);
-    QString why;
+    db::Error why;
     QVERIFY(texts.writeRoots(sameRoot("b a"), &why));
     std::unique_ptr<FileLock> lock; // another program writing the file
 
@@ -500,7 +490,10 @@ void InterpretationTextsTest::failingReadingStopsAndForgetsItsRoot()
     }
     QVERIFY(!texts.writeRoots(roots, &why));
     lock.reset();
-    QCOMPARE(why, reason.contains("%1") ? reason.arg(QDir::toNativeSeparators(sandbox.path())) : reason);
+    QCOMPARE(why.code, code);
+    QCOMPARE(why.file, QStringLiteral("orvandel.mdb"));
+    QCOMPARE(why.table, table);
+    QCOMPARE(why.field, field);
     if (damage.startsWith("DROP") || damage.startsWith("ALTER")) {
         // Channel 8 was read before channel 9 failed.
         QCOMPARE(texts.texts(8).texte, QString("v2 rv8 t t"));
@@ -525,17 +518,14 @@ void InterpretationTextsTest::readOnlyOpeningRefusesWrites()
     db::Error error;
     db::Database database = db::Database::open("orvandel.mdb", &error, db::OpenMode::ReadOnly);
     QVERIFY(!error);
-    QSqlQuery write(database.connection());
-    QVERIFY(!write.exec("DELETE FROM \"rv1\""));
-    QSqlQuery read(database.connection());
-    QVERIFY(read.exec("SELECT count(*) FROM \"rv1\"") && read.next());
-    QCOMPARE(read.value(0).toInt(), 485);
-    read.finish();
+    QVERIFY(!database.insertRow("rv1", {"numéros", "lettres", "texte"}, {999, "x", "y"}, &error));
+    QCOMPARE(error.code, int(db::ReadOnly));
+    QCOMPARE(database.openTable("rv1", &error).recordCount(), 485);
+    QCOMPARE(database.rowByKey("rv1", {"numéros", "texte"}, 22, &error), (QVariantList{22, "v1 rv1 a a"}));
 
     // Another reader, and a writer, still get at the file meanwhile.
     ChannelTexts texts(Tree::Life);
-    QString reason;
-    QVERIFY(texts.writeRoots(sameRoot("a b"), &reason));
+    QVERIFY(texts.writeRoots(sameRoot("a b"), &error));
     QCOMPARE(texts.texts(1).texte, QString("v1 rv1 a b"));
     QCOMPARE(sqlValue(sandbox.file("orvandel.mdb"), "UPDATE \"rv1\" SET \"texte\" = 'x' RETURNING 1"), QVariant(1));
 }
@@ -546,21 +536,17 @@ void InterpretationTextsTest::setupMakesEveryTextOfBothTrees()
     QVERIFY(sandbox.setupDatabases({"orvandel.mdb", "orvandelmat.mdb"}));
     for (Tree tree : {Tree::Life, Tree::Matter}) {
         const QString file = QString::fromUtf8(channelBinding(tree, 1).database);
-        db::Error error;
-        db::Database database = db::Database::open(file, &error, db::OpenMode::ReadOnly);
-        QVERIFY2(!error, qPrintable(error.message));
         QSet<QString> texts;
         for (int channel = 1; channel <= 22; ++channel) {
             const QString table = QString::fromUtf8(channelBinding(tree, channel).table);
-            QSqlQuery q(database.connection());
-            QVERIFY(q.exec(QString("SELECT \"numéros\", \"lettres\", \"texte\" FROM \"%1\" ORDER BY 1").arg(table)));
             int key = 0;
-            while (q.next()) {
+            const QString select = QString("SELECT \"numéros\", \"lettres\", \"texte\" FROM \"%1\" ORDER BY 1");
+            for (const QVariantList &row : sqlRows(file, select.arg(table))) {
                 ++key;
-                QCOMPARE(q.value(0).toInt(), key);
+                QCOMPARE(row.at(0).toInt(), key);
                 const QString pair = channelPair(key);
-                const QString lettres = q.value(1).toString();
-                const QString texte = q.value(2).toString();
+                const QString lettres = row.at(1).toString();
+                const QString texte = row.at(2).toString();
                 // "Beth - Aleph": the two names in the root's order.
                 const QStringList names = lettres.split(" - ");
                 QCOMPARE(names.size(), 2);
@@ -589,13 +575,11 @@ void InterpretationTextsTest::setupMakesEveryTextOfBothTrees()
         QCOMPARE(texts.size(), 22 * 484);
     }
     // The two letters' names stand in the order of the root.
-    db::Error error;
-    db::Database life = db::Database::open("orvandel.mdb", &error, db::OpenMode::ReadOnly);
-    QSqlQuery q(life.connection());
-    QVERIFY(q.exec("SELECT \"lettres\" FROM \"rv1\" WHERE \"numéros\" IN (1, 2, 3, 22, 23, 484) ORDER BY \"numéros\""));
     QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
+    for (const QVariantList &row : sqlRows("orvandel.mdb", "SELECT \"lettres\" FROM \"rv1\" "
+                                                           "WHERE \"numéros\" IN (1, 2, 3, 22, 23, 484) "
+                                                           "ORDER BY \"numéros\""))
+        names << row.at(0).toString();
     QCOMPARE(names, QStringList({"Beth - Aleph", "Daleth - Aleph", "Guimel - Aleph", "Aleph - Aleph",
                                  "Aleph - Beth", "Tav - Tav"}));
 }

@@ -50,7 +50,6 @@ QList<QStringList> storedRows()
             row << table.valueAt(r, f.column);
         rows << row;
     }
-    table.close();
     database.close();
     return rows;
 }
@@ -332,7 +331,7 @@ private slots:
         save(w);
         QCOMPARE(dialogRecord(sandbox.dialogs),
                  QStringList({box(48, QStringLiteral("ENREGISTREMENT"),
-                                  QStringLiteral("L'étude n'a pas été enregistrée : le fichier « mirasol3.mdb » est "
+                                  QStringLiteral("L'étude n'a pas été enregistrée. Le fichier « mirasol3.mdb » est "
                                                  "introuvable."))}));
         QVERIFY(!QFile::exists(sandbox.file(QStringLiteral("mirasol3.mdb"))));
         QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("4666"));

@@ -8,7 +8,6 @@
 #include "SqlFixture.h"
 
 #include <QGroupBox>
-#include <QSqlError>
 
 using namespace orv;
 using namespace orv::test;
@@ -453,16 +452,10 @@ void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()
 void PlaceChooserTest::unreadableTableFallsBackToFranceAndSaysSo()
 {
     PlaceWorld world;
-    {
-        // A table the place database lists but that cannot be read as a place table.
-        db::Error error;
-        db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-        QVERIFY(database.connection()
-                    .exec(QStringLiteral("CREATE TABLE \"Atlantide\" (ville TEXT PRIMARY KEY, nombre TEXT) WITHOUT ROWID"))
-                    .lastError()
-                    .type()
-                == QSqlError::NoError);
-    }
+    // A table the place database lists but that cannot be read as a place table.
+    QCOMPARE(makeSqlFile(QStringLiteral("villes.mdb"), {QStringLiteral("CREATE TABLE \"Atlantide\" (ville TEXT PRIMARY "
+                                                                      "KEY, nombre TEXT) WITHOUT ROWID")}),
+             QString());
     PlaceWorld::setRemembered(QStringLiteral("Atlantide"), QString());
     PlaceChooser *chooser = world.showCountries();
     const auto boxes = world.sandbox.dialogs.boxes();
@@ -615,12 +608,7 @@ void PlaceChooserTest::placesUnreadableWhileTheFileIsLockedAreToldOnce()
 void PlaceChooserTest::missingFranceIsReported()
 {
     PlaceWorld world;
-    {
-        db::Error error;
-        db::Database database = db::Database::open(QStringLiteral("villes.mdb"), &error);
-        QVERIFY(database.connection().exec(QStringLiteral("DROP TABLE \"France\"")).lastError().type()
-                == QSqlError::NoError);
-    }
+    QCOMPARE(makeSqlFile(QStringLiteral("villes.mdb"), {QStringLiteral("DROP TABLE \"France\"")}), QString());
     PlaceWorld::setRemembered(QStringLiteral("Atlantide"), QString());
     PlaceChooser *chooser = world.showCountries();
     const auto boxes = world.sandbox.dialogs.boxes();

@@ -42,7 +42,7 @@ QString numberOf(const QString &file, const QString &table, const QString &place
 QStringList tables(const QString &file)
 {
     db::Error error;
-    return places::placeTables(db::Database::open(file, &error));
+    return db::Database::open(file, &error).tableNames();
 }
 } // namespace
 

@@ -9,7 +9,6 @@
 #include "places/core/PlaceStore.h"
 
 #include <QGroupBox>
-#include <QSqlError>
 
 using namespace orv;
 using namespace orv::test;
@@ -166,10 +165,7 @@ void PlaceSavingTest::savingAPlace()
     const QPair<QString, QString> chosen = target(chooser, shown, answer);
     std::unique_ptr<FileFault> spoilt;
     if (fault == QLatin1String("dropped")) {
-        db::Error error;
-        db::Database database = db::Database::open(chosen.first, &error);
-        QVERIFY(database.connection().exec(QStringLiteral("DROP TABLE \"%1\"").arg(chosen.second)).lastError().type()
-                == QSqlError::NoError);
+        QCOMPARE(makeSqlFile(chosen.first, {QStringLiteral("DROP TABLE \"%1\"").arg(chosen.second)}), QString());
     } else if (!fault.isEmpty()) {
         spoilt = std::make_unique<FileFault>(world.sandbox.file(Villes), fault);
         QVERIFY(spoilt->applied());

@@ -3,6 +3,7 @@
 // the copy of a saved study from the list into the window, column by column.
 #include "AlbamTestHelpers.h"
 #include "FaultChild.h"
+#include "SqlFixture.h"
 #include "modern_study_fixture.h"
 
 #include "interpretation/InterpretationWindow.h"
@@ -78,7 +79,7 @@ void storeStudy(const QString &method)
     for (const study::RecordColumn &c : record.columns)
         values << (c.box == QLatin1String("txtnom") ? QStringLiteral("MARTIN") : c.column);
     const db::Error error = study::saveStudy(record, values);
-    QVERIFY2(!error, qPrintable(error.message));
+    QVERIFY2(!error, qPrintable(db::describe(error)));
 }
 
 // The method's window opened over a study table that holds one study.
@@ -349,6 +350,53 @@ private slots:
         QSignalSpy pressed(button(w, focus), &QPushButton::clicked);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(pressed.count(), 1);
+    }
+
+    void aFailedSaveIsToldInTheSameWordsByBothWindows_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("fault"); // run on the study database; none: there is no file
+        QTest::addColumn<QString>("cause");     // %1 the study database
+        for (const QString &method : {Albam, Modern}) {
+            QTest::addRow("%s, no database file", qPrintable(method))
+                << method << QStringList() << "Le fichier « %1 » est introuvable.";
+            QTest::addRow("%s, no study table", qPrintable(method))
+                << method << QStringList{"DROP TABLE \"études\""}
+                << "La base « %1 » ne contient pas la table des études.";
+            QTest::addRow("%s, a column missing", qPrintable(method))
+                << method << QStringList{"ALTER TABLE \"études\" DROP COLUMN \"keter\""}
+                << "La table des études de « %1 » n'a pas toutes les colonnes attendues.";
+            QTest::addRow("%s, refused by the table", qPrintable(method))
+                << method
+                << QStringList{"CREATE TRIGGER complet BEFORE INSERT ON \"études\" "
+                               "BEGIN SELECT RAISE(ABORT, 'aucune étude de plus'); END"}
+                << "La base « %1 » a refusé l'opération (aucune étude de plus).";
+        }
+    }
+    // Both windows tell a save that failed alike: what happened, then why.
+    void aFailedSaveIsToldInTheSameWordsByBothWindows()
+    {
+        QFETCH(QString, method);
+        QFETCH(QStringList, fault);
+        QFETCH(QString, cause);
+        Sandbox sandbox;
+        const QString file = databaseOf(method);
+        if (!fault.isEmpty()) {
+            QVERIFY(sandbox.setupDatabases({file}));
+            QCOMPARE(makeSqlFile(sandbox.file(file), fault), QString());
+        }
+        StudyWindow *w = openStudy(sandbox, method);
+        box(w, QStringLiteral("txtnom"))->setText(QStringLiteral("MARTIN"));
+        box(w, QStringLiteral("txtorv1"))->setText(QStringLiteral("a"));
+        sandbox.dialogs.clear();
+        trigger(w, QStringLiteral("fmnusave"));
+
+        QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+        const ScriptedDialogs::Entry told = sandbox.dialogs.boxes().first();
+        QCOMPARE(told.text, QStringLiteral("L'étude n'a pas été enregistrée. ") + cause.arg(file));
+        QCOMPARE(told.title, QStringLiteral("ENREGISTREMENT"));
+        QCOMPARE(told.style, 48);
+        QCOMPARE(w->text(QStringLiteral("txtnom")), QStringLiteral("MARTIN"));
     }
 
     void reopeningWithAMissingBoxIsReportedAndCopiesNothing_data()

@@ -4,6 +4,7 @@
 #include "interpretation/TreeOfLifeTexts.h"
 #include "interpretation/core/InterpretationDocument.h"
 #include "platform/Dialogs.h"
+#include "platform/DatabaseFailureText.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -16,11 +17,37 @@ namespace {
 
 using interpretation::Tree;
 
-QString readingFailed(const QString &document, const QString &reason)
+// Why the channel texts could not be read, in the user's words: the
+// interpretation databases are read from the current folder, which the
+// sentence names when the file is not there.
+QString readingFailed(const QString &document, const db::Error &error)
 {
-    return QStringLiteral("Les textes d'interprétation ne peuvent être lus : %1.\n"
-                          "Le document « %2 » n'a pas été écrit.")
-        .arg(reason, document);
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    QString cause;
+    switch (error.code) {
+    case db::FileNotFound:
+        cause = QStringLiteral("Le fichier « %1 » est introuvable dans le dossier « %2 ».").arg(error.file, folder);
+        break;
+    case db::IsFolder:
+        cause = QStringLiteral("Le dossier « %1 » contient un dossier nommé « %2 » à la place du fichier de ce nom.")
+                    .arg(folder, error.file);
+        break;
+    case db::MissingTable:
+        cause = QStringLiteral("La table « %1 » est absente du fichier « %2 ».").arg(error.table, error.file);
+        break;
+    case db::MissingField:
+        cause = QStringLiteral("Le champ « %1 » manque à la table « %2 » du fichier « %3 ».")
+                    .arg(error.field, error.table, error.file);
+        break;
+    default:
+        cause = db::isFileFailure(error.code) || error.table.isEmpty()
+            ? databaseFailureText(error)
+            : QStringLiteral("La table « %1 » du fichier « %2 » ne peut être lue (%3).")
+                  .arg(error.table, error.file, error.engineText);
+        break;
+    }
+    return QStringLiteral("Les textes d'interprétation ne peuvent être lus. %1\nLe document « %2 » n'a pas été écrit.")
+        .arg(cause, document);
 }
 
 QString writingFailed(const QString &document, const QString &folder)
@@ -80,10 +107,10 @@ void requestInterpretationDocument(Tree tree, const QString &nameLine, const int
     const QString document = interpretation::documentFileName(tree);
     const QString folder = QDir::toNativeSeparators(programFolder());
     interpretation::ChannelTexts &texts = treeTexts(tree);
-    QString reason;
-    if (!texts.writeRoots(roots, &reason)) {
+    db::Error error;
+    if (!texts.writeRoots(roots, &error)) {
         cursor.lift();
-        msgBox(readingFailed(document, reason), MsgWarning, QStringLiteral("Erreur"));
+        msgBox(readingFailed(document, error), MsgWarning, QStringLiteral("Erreur"));
         return;
     }
     const QString path = QDir(programFolder()).filePath(document);

@@ -103,7 +103,7 @@ PlaceChooserBase::PlaceChooserBase(const QString &formName, const Setting &setti
     m_data->bind(m_txtlieu, QStringLiteral("Ville"));
     m_data->bind(m_txtnum, QStringLiteral("Nombre"));
     connect(m_data, &DataControl::readFailed, this, [this](const db::Error &error) {
-        msgBox(texts::placesUnreadable(m_data->recordSource(), error.message), MsgWarning, texts::Erreur);
+        msgBox(texts::placesUnreadable(m_data->recordSource(), error), MsgWarning, texts::Erreur);
     });
 
     auto clicked = [this](const char *name, void (PlaceChooserBase::*step)()) {
@@ -158,7 +158,7 @@ bool PlaceChooserBase::databaseReady()
     db::Error error;
     if (places::openPlaceDatabase(m_data, m_list1, &error))
         return true;
-    msgBox(texts::databaseUnavailable(m_setting.file, error.message), MsgWarning, texts::Erreur);
+    msgBox(texts::databaseUnavailable(m_setting.file, error), MsgWarning, texts::Erreur);
     withdraw();
     return false;
 }
@@ -171,7 +171,7 @@ db::Error PlaceChooserBase::showTable(const QString &table)
 void PlaceChooserBase::tellTableFailure(const QString &table, const db::Error &error, const QString &fallback)
 {
     noteFailure(error);
-    msgBox(texts::tableUnavailable(table, error.message, fallback), MsgWarning, texts::Erreur);
+    msgBox(texts::tableUnavailable(table, error, fallback), MsgWarning, texts::Erreur);
 }
 
 void PlaceChooserBase::noteFailure(const db::Error &error)

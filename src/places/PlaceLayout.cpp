@@ -1,6 +1,5 @@
 #include "places/PlaceLayout.h"
 
-#include "places/core/PlaceStore.h"
 #include "platform/Controls.h"
 #include "platform/DataControl.h"
 #include "platform/Form.h"
@@ -36,7 +35,7 @@ bool openPlaceDatabase(DataControl *data, ListBox *tables, db::Error *error)
     if (!data->refresh(error) || !data->database().isOpen())
         return false;
     db::Error why;
-    const QStringList names = placeTables(data->database(), &why);
+    const QStringList names = data->database().tableNames(&why);
     if (why) {
         // Closed again, so that the next request opens the file anew.
         data->close();
@@ -53,7 +52,7 @@ bool openPlaceDatabase(DataControl *data, ListBox *tables, db::Error *error)
 db::Error showPlaceTable(DataControl *data, DataGrid *grid, const QString &table)
 {
     db::Error error;
-    const QString own = resolvePlaceTable(data->database(), table, &error);
+    const QString own = data->database().resolveTable(table, &error);
     if (error.code == db::MissingTable)
         return error;
     if (own.isEmpty()) {

@@ -64,7 +64,7 @@ void CreationPanel::reportSaveFailure(const db::Error &error, const QString &tab
     else if (error.code == db::EmptyRequired)
         msgBox(texts::FieldEmpty, MsgWarning, texts::Erreur);
     else
-        msgBox(texts::saveFailed(table, error.message), MsgWarning, texts::Erreur);
+        msgBox(texts::saveFailed(table, error), MsgWarning, texts::Erreur);
     name->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/DatabaseError.h"
+
 #include <QString>
 
 // The messages of the two place choosers, in one place.
@@ -28,14 +30,17 @@ inline const QString AddToState = QStringLiteral(
 // A window caption for a table: "LIEU DE NAISSANCE  -  France".
 QString captionFor(const QString &base, const QString &table);
 
+// The failures of the place database: what could not be done, then why, in
+// a paragraph of its own, from the failure's code, file, table or field and
+// the engine's words.
+
 // A save refused for another reason than a duplicate or an empty field.
-QString saveFailed(const QString &table, const QString &detail);
-// The place database cannot be opened, so nothing can be chosen for now;
-// the detail tells why.
-QString databaseUnavailable(const QString &file, const QString &detail);
+QString saveFailed(const QString &table, const db::Error &error);
+// The place database cannot be opened, so nothing can be chosen for now.
+QString databaseUnavailable(const QString &file, const db::Error &error);
 // A table could not be shown; fallback names the table shown instead, if any.
-QString tableUnavailable(const QString &table, const QString &detail, const QString &fallback = QString());
+QString tableUnavailable(const QString &table, const db::Error &error, const QString &fallback = QString());
 // Places of the table shown could not be read as the grid showed them.
-QString placesUnreadable(const QString &table, const QString &detail);
+QString placesUnreadable(const QString &table, const db::Error &error);
 
 } // namespace orv::places::texts

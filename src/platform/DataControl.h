@@ -16,7 +16,7 @@ class TextBox;
 // by refresh(), or a record set handed over at run time; a current row; text
 // boxes bound to fields, which show the current row's fields (empty with no
 // current row) and are never written back to the table. The boxes follow the
-// record set however it moves, also through another copy of it (a seek).
+// record set however it moves, also through another copy of it.
 class DataControl : public QObject {
     Q_OBJECT
 public:

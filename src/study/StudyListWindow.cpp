@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HoverCursor.h"
 #include "platform/WindowLook.h"
+#include "study/StudyFailureTexts.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -73,7 +74,7 @@ StudyListWindow::StudyListWindow(const Design &design)
     connect(m_data, &DataControl::readFailed, this, [](const db::Error &error) {
         msgBox(QStringLiteral("Des études de la liste ne peuvent pas être lues pour le moment. %1 Elles "
                               "s'afficheront dès que le fichier pourra être lu.")
-                   .arg(error.message),
+                   .arg(study::texts::databaseFailure(error)),
                MsgWarning, QStringLiteral("ERREUR"));
     });
 }
@@ -89,12 +90,9 @@ void StudyListWindow::openList()
     db::Error error;
     if (!m_data->refresh(&error)) {
         // The list stays usable and empty; the study window goes on without it.
-        const QString cause = error.code == db::MissingTable
-            ? QStringLiteral("La base « %1 » ne contient pas la table des études.").arg(m_design.database)
-            : error.message;
         msgBox(QStringLiteral("La liste des études ne peut pas être lue. %1 Vous pouvez continuer l'étude, "
                               "mais les études enregistrées ne seront pas affichées.")
-                   .arg(cause),
+                   .arg(study::texts::databaseFailure(error)),
                MsgWarning, QStringLiteral("ERREUR"));
     }
 }
@@ -169,9 +167,8 @@ void StudyListWindow::deleteClicked()
         m_data->refresh(&error);
         return;
     }
-    QString failure = QStringLiteral("L'étude n'a pas pu être supprimée de la base « %1 ».").arg(m_design.database);
-    if (db::isFileFailure(error.code))
-        failure += QLatin1Char(' ') + error.message;
+    QString failure = QStringLiteral("L'étude n'a pas pu être supprimée de la base « %1 ». %2")
+                          .arg(m_design.database, study::texts::databaseFailure(error));
     // The list still reads the file it opened, which is no longer the one
     // under that name: it opens the file now there.
     if (error.code == db::FileReplaced)

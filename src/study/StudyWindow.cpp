@@ -11,6 +11,7 @@
 #include "printing/SheetPainter.h"
 #include "printing/StudyPrint.h"
 #include "study/StudyBackdrop.h"
+#include "study/StudyFailureTexts.h"
 #include "study/StudyWindowTexts.h"
 
 #include <QAction>
@@ -274,7 +275,7 @@ void StudyWindow::saveStudy()
         return;
     }
     if (error) {
-        msgBox(m_windowDesign.saveFailureText(error), MsgWarning, m_windowDesign.saveFailureTitle);
+        msgBox(study::texts::saveFailed(error), MsgWarning, study::texts::SaveFailedTitle);
         return;
     }
     msgBox(m_windowDesign.savedNotice, MsgInformation, study::texts::Information);

@@ -5,7 +5,6 @@
 #include "platform/Designer.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
-#include "platform/core/Database.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -68,10 +67,8 @@ struct StudyWindowDesign {
     QVector<BoxWrite> newStudy;     // "Nouvelle étude"
     QVector<BoxWrite> chooseStudy;  // before the study list opens
     QVector<BoxWrite> unload;       // the unload step, before the other windows go
-    // What the user is told once the study is saved, or why it could not be.
+    // What the user is told once the study is saved.
     QString savedNotice;
-    QString saveFailureTitle;
-    QString (*saveFailureText)(const db::Error &error) = nullptr;
 };
 
 // The study-window kit that the ALBAM and the modern windows share: the

@@ -7,8 +7,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <memory>
 
@@ -56,6 +58,34 @@ inline QVariant sqlValue(const QString &path, const QString &sql)
     }
     QSqlDatabase::removeDatabase(connection);
     return result;
+}
+
+// Every row that a statement gives, read straight from a file past the layer
+// under test; empty when the statement fails.
+inline QVector<QVariantList> sqlRows(const QString &path, const QString &sql)
+{
+    const QString connection = QStringLiteral("rows:") + path;
+    QVector<QVariantList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql)) {
+                while (query.next()) {
+                    QVariantList row;
+                    for (int i = 0; i < query.record().count(); ++i)
+                        row << query.value(i);
+                    rows << row;
+                }
+            }
+            if (query.lastError().isValid())
+                rows.clear();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return rows;
 }
 
 // Faults of a database file, as a user's files show them.

@@ -137,10 +137,17 @@ bool writeDatabase(const QString &fileName, QStringList tableNames, Tables table
             ok = false;
         }
         QSqlQuery q(db);
-        if (ok) {
-            q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-            q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            db.transaction();
+        // The file is built aside and renamed into place once whole: it needs no journal.
+        for (const QString &setting :
+             {QStringLiteral("PRAGMA journal_mode = OFF"), QStringLiteral("PRAGMA synchronous = OFF")}) {
+            if (ok && !q.exec(setting)) {
+                *error = sqlFailure(fileName, q.lastError());
+                ok = false;
+            }
+        }
+        if (ok && !db.transaction()) {
+            *error = sqlFailure(fileName, db.lastError());
+            ok = false;
         }
         for (const QString &table : std::as_const(tableNames)) {
             if (!ok)

@@ -42,22 +42,25 @@ bool SetupFile::open()
     return true;
 }
 
-bool SetupFile::hasTable(const QString &name)
+bool SetupFile::hasTable(const QString &name, bool *has)
 {
+    *has = false;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return false;
-    while (query.next())
-        if (orv::db::sameName(query.value(0).toString(), name))
-            return true;
-    return false;
+        return failed(query.lastError().text());
+    while (!*has && query.next())
+        *has = orv::db::sameName(query.value(0).toString(), name);
+    return !query.lastError().isValid() || failed(query.lastError().text());
 }
 
 bool SetupFile::addTable(const QString &name, const QString &definition, bool *created)
 {
     if (created)
         *created = false;
-    if (hasTable(name))
+    bool has = false;
+    if (!hasTable(name, &has))
+        return false;
+    if (has)
         return true;
     if (!exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(orv::db::quotedName(name), definition)))
         return false;

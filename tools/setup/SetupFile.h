@@ -38,7 +38,8 @@ public:
     QString error() const { return m_error; }
 
 private:
-    bool hasTable(const QString &name);
+    // Whether the file holds a table of that name (any case); false when it cannot be read.
+    bool hasTable(const QString &name, bool *has);
     bool failed(const QString &message);
 
     QString m_path;

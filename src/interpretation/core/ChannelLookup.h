@@ -4,7 +4,6 @@
 #include "platform/core/Database.h"
 
 #include <QString>
-#include <QVector>
 
 namespace orv::interpretation {
 
@@ -24,17 +23,14 @@ public:
 
     // Reads the record of root in the channel's table, whose key may be
     // stored as a number or as digits. A root that is no pair of letters, or
-    // whose key has no record, gives three empty texts. False,
-    // with a French reason naming the file or the table, when the database or
-    // the table cannot be read; *texts is then left as it was.
-    bool read(int channel, const QString &root, ChannelRecordTexts *texts, QString *reason);
+    // whose key has no record, gives three empty texts. False when the
+    // database, the table or one of its three fields cannot be read, the
+    // error telling which and why; *texts is then left as it was.
+    bool read(int channel, const QString &root, ChannelRecordTexts *texts, db::Error *error);
 
 private:
-    bool openDatabase(QString *reason);
-
     Tree m_tree;
     db::Database m_database;
-    QVector<db::TableDef> m_tables;
 };
 
 } // namespace orv::interpretation

@@ -7,9 +7,10 @@ ChannelTexts::ChannelTexts(Tree tree)
 {
 }
 
-bool ChannelTexts::writeRoots(const ChannelRoots &roots, QString *reason)
+bool ChannelTexts::writeRoots(const ChannelRoots &roots, db::Error *error)
 {
     // Opens the database only when some root has changed.
+    db::clear(error);
     ChannelLookup lookup(m_tree);
     for (int channel = 1; channel <= 22; ++channel) {
         Slot &slot = m_slots[channel - 1];
@@ -17,7 +18,7 @@ bool ChannelTexts::writeRoots(const ChannelRoots &roots, QString *reason)
         if (slot.rootKnown && slot.root == root)
             continue;
         slot.root = root;
-        slot.rootKnown = lookup.read(channel, root, &slot.texts, reason);
+        slot.rootKnown = lookup.read(channel, root, &slot.texts, error);
         if (!slot.rootKnown)
             return false;
     }

@@ -23,10 +23,10 @@ public:
 
     // Gives the 22 roots in channel order. A root that differs from the one
     // its channel holds runs that channel's reading; an equal root runs none.
-    // A reading that fails stops there: *reason says why, that channel
+    // A reading that fails stops there: the error says why, that channel
     // forgets its root (so that the next call reads it again) and the
     // channels after it keep what they held.
-    bool writeRoots(const ChannelRoots &roots, QString *reason);
+    bool writeRoots(const ChannelRoots &roots, db::Error *error);
 
     QString root(int channel) const;
     const ChannelRecordTexts &texts(int channel) const;

@@ -9,4 +9,14 @@ QString quotedName(const QString &name)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+QString foldedName(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return foldedName(a) == foldedName(b);
+}
+
 } // namespace orv::db

@@ -9,4 +9,10 @@ namespace orv::db {
 // program's own tables are ever quoted; values are always bound.
 QString quotedName(const QString &name);
 
+// Whether two table or column names are the same name: letter case is
+// ignored, accented letters included ("études" is "Études").
+bool sameName(const QString &a, const QString &b);
+// The name as sameName compares it.
+QString foldedName(const QString &name);
+
 } // namespace orv::db

@@ -15,29 +15,6 @@
 namespace orv {
 
 namespace {
-// What the user is told when the study could not be stored.
-QString saveFailureText(const db::Error &error)
-{
-    const QString notSaved = QStringLiteral("L'étude n'a pas été enregistrée.");
-    switch (error.code) {
-    case db::FileNotFound:
-        return QStringLiteral("La base des études « mirasol.mdb » est introuvable dans le dossier "
-                              "courant. ") + notSaved;
-    case db::MissingTable:
-        return QStringLiteral("La base « mirasol.mdb » ne contient pas la table des études. ") + notSaved;
-    case db::MissingField:
-        return QStringLiteral("La table des études de « mirasol.mdb » n'a pas toutes les colonnes "
-                              "attendues. ") + notSaved;
-    case db::EmptyRequired:
-        return QStringLiteral("Un champ obligatoire de l'étude est vide. ") + notSaved;
-    default:
-        // The layer's message tells what is wrong with the file, when it is the file.
-        if (db::isFileFailure(error.code))
-            return error.message + QLatin1Char(' ') + notSaved;
-        return QStringLiteral("L'enregistrement dans « mirasol.mdb » a échoué. ") + notSaved;
-    }
-}
-
 StudyWindowDesign albamWindowDesign()
 {
     const int count = albam::method().letterCount;
@@ -83,8 +60,6 @@ StudyWindowDesign albamWindowDesign()
                + zeroed({QStringLiteral("txtnumincarn")});
     m.savedNotice = QStringLiteral("Cette étude apparaitra dans la liste dès la prochaine ouverture de "
                                    "l'application (Méthode Albam).");
-    m.saveFailureTitle = QStringLiteral("ERREUR");
-    m.saveFailureText = &saveFailureText;
     return m;
 }
 } // namespace

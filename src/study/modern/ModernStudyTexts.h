@@ -31,8 +31,6 @@ inline const QString IncarnationTooLarge =
 // Save and print.
 inline const QString Saved = QStringLiteral(
     "Cette étude apparaitra dans la liste dès la prochaine ouverture de l'application (Méthode moderne).");
-inline const QString SaveFailedTitle = QStringLiteral("ENREGISTREMENT");
-QString saveFailed(int code, const QString &reason);
 
 // Menus and instructions.
 QStringList instructions();

@@ -19,11 +19,6 @@
 namespace orv {
 
 namespace {
-QString saveFailureText(const db::Error &error)
-{
-    return modern::texts::saveFailed(error.code, error.message);
-}
-
 StudyWindowDesign modernWindowDesign()
 {
     // The entries that a new study and the window's close empty, in this order.
@@ -76,8 +71,6 @@ StudyWindowDesign modernWindowDesign()
                     + zeroed(partNumbers) + resetIncarnation + emptied(computed);
     m.unload = emptied(entries) + zeroed(partNumbers) + emptied(letters) + resetIncarnation;
     m.savedNotice = modern::texts::Saved;
-    m.saveFailureTitle = modern::texts::SaveFailedTitle;
-    m.saveFailureText = &saveFailureText;
     return m;
 }
 } // namespace
