@@ -11,3 +11,6 @@ for bench in bench_study_list bench_placetable bench_documents bench_print; do
   echo "== $bench"
   QT_QPA_PLATFORM=offscreen "bench/$bench"
 done
+# The typing target of the study lists is set for 10^5 studies.
+echo "== bench_study_list 100000"
+QT_QPA_PLATFORM=offscreen bench/bench_study_list 100000

@@ -295,7 +295,7 @@ int main(int argc, char **argv)
                         figure(with, "key"), KeyTargetMs, verdict(keyMet));
         else
             std::printf("  typing a family name, slowest key to the study selected and painted: %.1f ms (the"
-                        " target, %.0f ms, is set for %d rows: see bench_placetable)\n",
+                        " target, %.0f ms, is set for %d rows: run it with that many studies)\n",
                         figure(with, "key"), KeyTargetMs, KeyTargetRows);
         std::printf("  one save: %.2f ms (median of %d) against %.2f ms into an empty table; target %.0f ms: %s\n",
                     figure(with, "save"), SaveSamples, figure(without, "save"), SaveTargetMs, verdict(saveMet));
