@@ -113,7 +113,7 @@ PlaceChooserBase::PlaceChooserBase(const QString &formName, const Setting &setti
     connect(static_cast<ClickLabel *>(m_label6), &ClickLabel::clicked, this, &PlaceChooserBase::showFullList);
     // A place the file would not give (the user was told why) is not handed over as empty boxes.
     connect(m_design.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
-        if (m_data->currentRow() < 0 || m_data->currentRowRead())
+        if (!m_data->currentRowUnread())
             handOverCurrent();
     });
     clicked("Command2", &PlaceChooserBase::openPanel);

@@ -89,9 +89,9 @@ int DataControl::currentRow() const
     return m_recordset.position();
 }
 
-bool DataControl::currentRowRead() const
+bool DataControl::currentRowUnread() const
 {
-    return m_recordset.currentRead();
+    return currentRow() >= 0 && !m_recordset.currentRead();
 }
 
 void DataControl::setCurrentRow(int row)

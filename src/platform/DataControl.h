@@ -43,8 +43,8 @@ public:
     // Every row of the record set.
     int rowCount() const;
     int currentRow() const; // -1 when there is no current row
-    // Whether the current row could be read from the file (see readFailed).
-    bool currentRowRead() const;
+    // Whether there is a current row that could not be read from the file (see readFailed).
+    bool currentRowUnread() const;
     void setCurrentRow(int row);
     void moveFirst();
     // Deletes the current row from its table, only while it still holds what

@@ -92,9 +92,9 @@ private:
 
 // After a read failed, the record set reads nothing more until the user acts
 // anew in the grid's window (a key, a click, the wheel) or the grid is shown
-// again: a locked file then costs one wait per action, however many rows the
-// action shows. A message box about the failure is a window of its own, so
-// answering it does not count.
+// again (showEvent): a locked file then costs one wait per action, however
+// many rows the action shows. A message box about the failure is a window of
+// its own, so answering it does not count.
 class DataGrid::ActionWatch : public QObject {
 public:
     explicit ActionWatch(DataGrid *grid)
@@ -117,10 +117,6 @@ protected:
                 if (widget == window || window->isAncestorOf(widget))
                     m_grid->dataControl()->retryReads();
             }
-            break;
-        case QEvent::Show:
-            if (watched == m_grid)
-                m_grid->dataControl()->retryReads();
             break;
         default:
             break;
@@ -217,6 +213,7 @@ void DataGrid::keyboardSearch(const QString &search)
 
 void DataGrid::showEvent(QShowEvent *event)
 {
+    m_data->retryReads();
     if (!m_model->counted()) {
         m_model->reset();
         showDataRow(m_data->currentRow());

@@ -1,5 +1,6 @@
 #include "platform/WindowLook.h"
 
+#include "platform/Designer.h"
 #include "platform/Fonts.h"
 
 #include <QWidget>
@@ -14,10 +15,7 @@ QFont windowFont()
 void setWindowLook(QWidget *window, const QColor &ground)
 {
     window->setFont(windowFont());
-    QPalette p = window->palette();
-    p.setColor(QPalette::Window, ground);
-    window->setPalette(p);
-    window->setAutoFillBackground(true);
+    Designed(window).ground(ground);
 }
 
 } // namespace orv

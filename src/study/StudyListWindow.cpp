@@ -7,7 +7,6 @@
 #include "platform/WindowLook.h"
 #include "study/StudyFailureTexts.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace orv {
@@ -33,12 +32,6 @@ StudyListWindow::StudyListWindow(const Design &design)
 
     m_grid = new DataGrid(this, QStringLiteral("DBGrid1"), m_data, design.gridColumns);
     m_grid->setGeometry(designRect(design.grid));
-    m_grid->setFont(windowFont());
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setTabKeyNavigation(false);
-    m_grid->verticalHeader()->hide();
     QPalette gp = m_grid->palette();
     gp.setColor(QPalette::Base, PaleYellow);
     gp.setColor(QPalette::Text, Qt::black);
@@ -113,7 +106,7 @@ void StudyListWindow::keyPressEvent(QKeyEvent *event)
 void StudyListWindow::okClicked()
 {
     // A study the file would not give (the user was told why) is not copied as empty boxes.
-    if (m_data->currentRow() >= 0 && !m_data->currentRowRead())
+    if (m_data->currentRowUnread())
         return;
     // On an empty list there is no study to copy: the list only hides.
     if (m_data->currentRow() >= 0) {

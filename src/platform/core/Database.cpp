@@ -96,27 +96,19 @@ struct Database::Impl {
             close();
     }
 
-    // The engine's refusal of a statement on a table of this file.
-    bool refused(Error *error, const QSqlQuery &query, const QString &table) const
-    {
-        Error failure = engineError(query.lastError(), connection->fileName);
-        failure.table = table;
-        return fail(error, failure);
-    }
-
     // The table's own names for the columns asked for, in their order.
     bool ownColumns(const QString &table, const QStringList &wanted, QStringList *own, Error *error) const
     {
         QSqlQuery info(db);
         info.setForwardOnly(true);
         if (!info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)")))
-            return refused(error, info, table);
+            return fail(error, engineError(info.lastError(), connection->fileName, table));
         info.addBindValue(table);
         if (!info.exec())
-            return refused(error, info, table);
+            return fail(error, engineError(info.lastError(), connection->fileName, table));
         const QStringList columns = namesFrom(info);
         if (failed(info))
-            return refused(error, info, table);
+            return fail(error, engineError(info.lastError(), connection->fileName, table));
         for (const QString &column : wanted) {
             const auto match = std::find_if(columns.cbegin(), columns.cend(),
                                             [&column](const QString &name) { return sameName(name, column); });
@@ -286,11 +278,11 @@ bool Database::insertRow(const QString &table, const QStringList &columns, const
                    QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     QSqlQuery query(d->db);
     if (!query.prepare(sql))
-        return d->refused(error, query, own);
+        return fail(error, engineError(query.lastError(), fileName(), own));
     for (const QVariant &value : values)
         query.addBindValue(storedValue(value));
     if (!query.exec())
-        return d->refused(error, query, own);
+        return fail(error, engineError(query.lastError(), fileName(), own));
     return true;
 }
 
@@ -321,7 +313,7 @@ QVariantList Database::rowByKey(const QString &table, const QStringList &columns
             hit = holdsKey(query.value(0), key);
     }
     if (!ok || failed(query)) {
-        d->refused(error, query, own);
+        fail(error, engineError(query.lastError(), fileName(), own));
         return {};
     }
     QVariantList row;

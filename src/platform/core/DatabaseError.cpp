@@ -55,10 +55,11 @@ void clear(Error *error)
 
 // Failures of the file are known by SQLite's result code; SQLite reports
 // every constraint with one code, so its words tell them apart.
-Error engineError(const QSqlError &sqlError, const QString &fileName)
+Error engineError(const QSqlError &sqlError, const QString &fileName, const QString &table)
 {
     Error error;
     error.file = fileName;
+    error.table = table;
     error.engineText = sqlError.databaseText().isEmpty() ? sqlError.text() : sqlError.databaseText();
     const QString &text = error.engineText;
     // Qt turns SQLite's extended result codes on: the low byte is the primary code.

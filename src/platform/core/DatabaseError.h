@@ -70,7 +70,8 @@ bool fail(Error *error, const Error &failure);
 void clear(Error *error);
 
 // The engine's refusal under the code the windows know it by. The file's
-// name is that of the database the statement ran on.
-Error engineError(const QSqlError &sqlError, const QString &fileName);
+// name is that of the database the statement ran on; the table, when given,
+// the one the statement concerned.
+Error engineError(const QSqlError &sqlError, const QString &fileName, const QString &table = QString());
 
 } // namespace orv::db

@@ -76,7 +76,6 @@ struct Recordset::Impl {
     QString table;
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
-    bool open = false;
     // How many rows, and the last row id among them, counted when first
     // asked for and again after each change made here; end is -1 until then.
     // Rows stored since by another program come after lastRowid and stay out.
@@ -111,17 +110,12 @@ struct Recordset::Impl {
     QVector<QPair<int, Observer>> observers;
     int nextObserver = 1;
 
-    bool readable() const { return open && connection && connection->open; }
+    bool readable() const { return connection->open; }
     bool canRead() const { return readable() && !readError; }
 
     // A failure of this table's file.
     Error failure(int code) const { return Error(code, connection->fileName, table); }
-    Error engineFailure(const QSqlQuery &query) const
-    {
-        Error error = engineError(query.lastError(), connection->fileName);
-        error.table = table;
-        return error;
-    }
+    Error failure(const QSqlQuery &query) const { return engineError(query.lastError(), connection->fileName, table); }
 
     bool writable(Error *error) const { return readable() || fail(error, failure(ObjectClosed)); }
 
@@ -136,7 +130,7 @@ struct Recordset::Impl {
     // retryReads(), and tells the observers once.
     bool readFailed(const QSqlQuery &query)
     {
-        fail(&readError, engineFailure(query));
+        fail(&readError, failure(query));
         notify(Change::ReadFailed);
         return false;
     }
@@ -455,17 +449,15 @@ struct Recordset::Impl {
         QSqlQuery query(connection->handle());
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("SELECT _rowid_, * FROM %1 LIMIT 0").arg(quotedName(table))))
-            return fail(error, engineFailure(query));
+            return fail(error, failure(query));
         setFields(query.record(), 1);
         query.finish();
-        open = true;
         // The first row is read and current: it stays readable should the
         // database close. A table whose rows cannot be read is told now, not
         // shown as a table without rows. The rows are counted only when
         // first asked for (a grid shown over them): counting a long table
         // takes tens of milliseconds, which a list opened hidden is spared.
         if (!page(0)) {
-            open = false;
             if (error)
                 *error = readError; // recorded as it was read
             return false;
@@ -491,7 +483,7 @@ Recordset Recordset::open(const std::shared_ptr<Connection> &connection, const Q
     return result;
 }
 
-bool Recordset::isOpen() const { return d && d->open; }
+bool Recordset::isOpen() const { return d != nullptr; }
 QStringList Recordset::fieldNames() const { return d ? d->fields : QStringList(); }
 
 int Recordset::fieldIndex(const QString &field) const
@@ -585,11 +577,11 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
     }
     QSqlQuery query(d->connection->handle());
     if (!query.prepare(sql))
-        return fail(error, d->engineFailure(query));
+        return fail(error, d->failure(query));
     for (const QVariant &value : read)
         query.addBindValue(value);
     if (!query.exec())
-        return fail(error, d->engineFailure(query));
+        return fail(error, d->failure(query));
     if (query.numRowsAffected() < 1)
         return fail(error, d->failure(RowChanged));
     d->reread();
