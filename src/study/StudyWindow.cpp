@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -135,6 +137,23 @@ Designed StudyWindow::letterBox(const QString &name, int left, int top, const QC
         .readOnly();
 }
 
+void StudyWindow::addChannelLines(const QString &prefix)
+{
+    auto sphere = [this, &prefix](int k) { return box(prefix + QString::number(k)); };
+    for (int n = 1; n <= int(m_method.channels.size()); ++n) {
+        const study::Channel &c = m_method.channels[size_t(n - 1)];
+        const bool thin = std::any_of(m_windowDesign.thinChannels.cbegin(), m_windowDesign.thinChannels.cend(),
+                                      [&](const ThinChannel &t) { return t.prefix == prefix && t.channel == n; });
+        const int width = thin ? 1 : 2;
+        if (c.via) {
+            m_backdrop->addLine(sphere(c.first), sphere(c.via), width);
+            m_backdrop->addLine(sphere(c.via), sphere(c.second), width);
+        } else {
+            m_backdrop->addLine(sphere(c.first), sphere(c.second), width);
+        }
+    }
+}
+
 TextBox *StudyWindow::box(const QString &name) const
 {
     return m_design.get<TextBox>(name);
@@ -166,12 +185,12 @@ void StudyWindow::writeAll(const QVector<BoxWrite> &writes)
         setText(w.box, w.text);
 }
 
-QStringList StudyWindow::letters(const QString &prefix) const
+QStringList StudyWindow::texts(const QStringList &boxes) const
 {
-    QStringList texts;
-    for (const QString &name : numbered(prefix, m_method.letterCount))
-        texts << text(name);
-    return texts;
+    QStringList held;
+    for (const QString &name : boxes)
+        held << text(name);
+    return held;
 }
 
 study::StudyTexts StudyWindow::studyTexts() const
@@ -190,8 +209,9 @@ study::StudyTexts StudyWindow::studyTexts() const
     t.hour = held("txtheur");
     t.minutes = held("txtmin");
     t.place = held("txtlieu");
-    t.lifeLetters = letters(QStringLiteral("txtorv"));
-    t.matterLetters = letters(QStringLiteral("txtmat"));
+    const study::LetterBoxes letters = study::letterBoxes(m_method.letterCount);
+    t.lifeLetters = texts(letters.life);
+    t.matterLetters = texts(letters.matter);
     return t;
 }
 
@@ -201,10 +221,8 @@ void StudyWindow::loadStep()
     m_backdrop->setGeometry(m_client->rect());
     m_options[1]->select();
     loadCompanions();
-    for (const QString &prefix : {QStringLiteral("txtorv"), QStringLiteral("txtmat")}) {
-        for (const QString &name : numbered(prefix, m_method.letterCount))
-            setHebrewFace(box(name));
-    }
+    for (const QString &name : study::letterBoxes(m_method.letterCount).both())
+        setHebrewFace(box(name));
     giveFocus(box(QStringLiteral("txtnom")));
 }
 
@@ -255,10 +273,11 @@ void StudyWindow::showRoots()
 {
     if (lettersMissing(study::texts::NoOrvandelForRoots, MsgOkOnly, button(m_windowDesign.rootsRefusalFocus)))
         return;
+    const study::LetterBoxes letters = study::letterBoxes(m_method.letterCount);
     auto *roots = Forms::get<InterpretationWindow>();
     roots->setRoots(study::studyNameLine(text(QStringLiteral("txtprénom(0)")), text(QStringLiteral("txtnom"))),
-                    study::channelRoots(m_method.channels, letters(QStringLiteral("txtorv"))),
-                    study::channelRoots(m_method.channels, letters(QStringLiteral("txtmat"))));
+                    study::channelRoots(m_method.channels, texts(letters.life)),
+                    study::channelRoots(m_method.channels, texts(letters.matter)));
     roots->showForm();
 }
 

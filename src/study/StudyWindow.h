@@ -30,7 +30,7 @@ struct BoxWrite {
 // The boxes emptied, or set to "0", in the order given.
 QVector<BoxWrite> emptied(const QStringList &boxes);
 QVector<BoxWrite> zeroed(const QStringList &boxes);
-// prefix1 .. prefixN ("txtorv1" .. "txtorv11").
+// prefix1 .. prefixN ("txttet1" .. "txttet10").
 QStringList numbered(const QString &prefix, int count);
 
 // A date or time entry box: a change resets its part number and the
@@ -42,6 +42,13 @@ struct EntryRule {
     int fullLength;
     const char *next;
     const char *focusTo;
+};
+
+// A channel that a window draws one pixel wide instead of two: channel
+// `channel` (1..22) of the tree whose letter boxes are named prefix<k>.
+struct ThinChannel {
+    QString prefix;
+    int channel;
 };
 
 // What a method's window makes of the shared kit: its design names, the lists
@@ -60,6 +67,7 @@ struct StudyWindowDesign {
     QStringList nameSums;           // sum boxes of the family name and of first names 1 to 4
     QStringList videNumNomBoxes;    // what the name reset empties, in order
     QVector<EntryRule> entryRules;
+    QVector<ThinChannel> thinChannels; // the channel lines one pixel wide
     QString incarnationButton;      // enabled by a new study, disabled by reopening one
     QString lettersButton;          // takes the focus once an incarnation number is there
     QString rootsRefusalFocus;      // takes the focus when the roots are asked for too early
@@ -112,6 +120,10 @@ protected:
     void buildOptions(const QRect &yes, const QRect &no); // twips
     // A letter box of a tree: 492 x 492 twips, 14.25 points, centred, read-only.
     Designed letterBox(const QString &name, int left, int top, const QColor &colour, const QString &face);
+    // The method's channel lines between the letter boxes prefix<k> of one
+    // tree, in channel order, two pixels wide but for the design's thin
+    // channels; a channel drawn through a third box is two lines.
+    void addChannelLines(const QString &prefix);
     // Connects the entry boxes, the options and the incarnation box, and
     // looks up every name of the window design, so that a misspelt one
     // stops the program as the window is built; the window calls it once its
@@ -147,7 +159,7 @@ private:
     // letter tells whether they were computed. True once the user was told.
     bool lettersMissing(const QString &message, int style, QWidget *focusTo);
     bool allFirstNames() const;
-    QStringList letters(const QString &prefix) const;
+    QStringList texts(const QStringList &boxes) const;
     void writeAll(const QVector<BoxWrite> &writes);
     QMenuBar *buildMenus();
     void entryChanged(const EntryRule &rule);

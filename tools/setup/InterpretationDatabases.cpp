@@ -5,11 +5,7 @@
 #include "interpretation/core/ChannelPairKeys.h"
 #include "platform/core/SqlNames.h"
 
-namespace {
-
-using orv::interpretation::Tree;
-
-bool buildTexts(SetupFile &file, Tree tree)
+bool buildTexts(SetupFile &file, orv::interpretation::Tree tree)
 {
     if (!file.isNew())
         return true;
@@ -30,16 +26,4 @@ bool buildTexts(SetupFile &file, Tree tree)
             return false;
     }
     return true;
-}
-
-} // namespace
-
-bool buildTreeOfLifeTexts(SetupFile &file)
-{
-    return buildTexts(file, Tree::Life);
-}
-
-bool buildMatterTreeTexts(SetupFile &file)
-{
-    return buildTexts(file, Tree::Matter);
 }

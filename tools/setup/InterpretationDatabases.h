@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interpretation/core/ChannelBindings.h"
+
 class SetupFile;
 
 // The interpretation databases: "orvandel.mdb" with the tables rv1 to rv22
@@ -8,5 +10,4 @@ class SetupFile;
 // being the root's pair key 1..484, lettres the names of its two letters and
 // texte the interpretation. A file that exists is left as it is: the user
 // may have put texts of their own in it.
-bool buildTreeOfLifeTexts(SetupFile &file);
-bool buildMatterTreeTexts(SetupFile &file);
+bool buildTexts(SetupFile &file, orv::interpretation::Tree tree);

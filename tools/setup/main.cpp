@@ -17,28 +17,31 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <functional>
+
 namespace {
 
-// A study database is built table by table inside one transaction; a place
-// database is made whole from the gazetteer.
+// A study or interpretation database is built table by table inside one
+// transaction; a place database is made whole from the gazetteer.
 struct DatabaseFile {
     QString name;
-    const orv::study::Method *studies = nullptr; // a study database: this method's studies
-    bool (*build)(SetupFile &file) = nullptr;
+    std::function<bool(SetupFile &file)> build;
     bool (*create)(const QString &path, const QString &dataDir, bool fixture, QString *error) = nullptr;
 };
 
 // Every database file the program opens from its folder, with what makes it:
-// the study database of each method first.
+// the study database of each method first, the interpretation texts of each
+// tree last.
 QVector<DatabaseFile> databaseFiles()
 {
     QVector<DatabaseFile> files;
     for (const orv::study::Method *method : orv::study::allMethods())
-        files.append({method->record.database, method});
-    files.append({QStringLiteral("villes.mdb"), nullptr, nullptr, createVillesDatabase});
-    files.append({QStringLiteral("usa.mdb"), nullptr, nullptr, createUsaDatabase});
-    files.append({QStringLiteral("orvandel.mdb"), nullptr, buildTreeOfLifeTexts});
-    files.append({QStringLiteral("orvandelmat.mdb"), nullptr, buildMatterTreeTexts});
+        files.append({method->record.database, [method](SetupFile &file) { return buildStudies(file, *method); }});
+    files.append({QStringLiteral("villes.mdb"), nullptr, createVillesDatabase});
+    files.append({QStringLiteral("usa.mdb"), nullptr, createUsaDatabase});
+    for (const orv::interpretation::Tree tree : {orv::interpretation::Tree::Life, orv::interpretation::Tree::Matter})
+        files.append({QString::fromUtf8(orv::interpretation::channelBinding(tree, 1).database),
+                      [tree](SetupFile &file) { return buildTexts(file, tree); }});
     return files;
 }
 
@@ -76,8 +79,7 @@ QString setUp(const DatabaseFile &entry, const QDir &folder, const Options &opti
         file.discard();
         return QString();
     }
-    const bool built = entry.studies ? buildStudies(file, *entry.studies) : entry.build(file);
-    if (!built || !file.commit()) {
+    if (!entry.build(file) || !file.commit()) {
         *error = QStringLiteral("%1: %2").arg(name, file.error());
         file.rollback();
         file.discard();

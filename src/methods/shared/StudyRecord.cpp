@@ -15,13 +15,24 @@ QVector<RecordColumn> personColumns()
     };
 }
 
+LetterBoxes letterBoxes(int count)
+{
+    LetterBoxes boxes;
+    for (int k = 1; k <= count; ++k) {
+        boxes.life << QStringLiteral("txtorv%1").arg(k);
+        boxes.matter << QStringLiteral("txtmat%1").arg(k);
+    }
+    return boxes;
+}
+
 QVector<RecordColumn> letterColumns(int count)
 {
+    const LetterBoxes boxes = letterBoxes(count);
     QVector<RecordColumn> columns;
     for (int k = 1; k <= count; ++k)
-        columns.append({sphereName(k), QStringLiteral("txtorv%1").arg(k)});
+        columns.append({sphereName(k), boxes.life[k - 1]});
     for (int k = 1; k <= count; ++k)
-        columns.append({matterNodeName(k), QStringLiteral("txtmat%1").arg(k)});
+        columns.append({matterNodeName(k), boxes.matter[k - 1]});
     return columns;
 }
 

@@ -26,11 +26,20 @@ struct StudyRecord {
     QVector<RecordColumn> listColumns;
 };
 
+// The letter boxes of the study windows: sphere k of the tree of life in box
+// txtorv<k>, node k of the matter tree in box txtmat<k>, for k = 1..count.
+struct LetterBoxes {
+    QStringList life;
+    QStringList matter;
+    QStringList both() const { return life + matter; } // the tree of life's first
+};
+LetterBoxes letterBoxes(int count);
+
 // The columns that both methods fill from what the user types: family name,
 // first name 1, and the day, month and year of birth.
 QVector<RecordColumn> personColumns();
-// The letters of both trees: sphere k in box txtorv<k>, then node k in box
-// txtmat<k>, for k = 1..count, each column named after its sphere or node.
+// The letters of both trees, the letter boxes of the tree of life then of the
+// matter tree, each column named after its sphere or node.
 QVector<RecordColumn> letterColumns(int count);
 QStringList columnNames(const QVector<RecordColumn> &columns);
 

@@ -170,17 +170,8 @@ void AlbamStudyWindow::buildTrees()
             .readOnly(!typing);
         letterBox(QStringLiteral("txtmat%1").arg(k), place.matLeft, place.matTop, QColor(0xFF, 0xE0, 0xC0), HebrewFace);
     }
-    for (const QString &prefix : {QStringLiteral("txtorv"), QStringLiteral("txtmat")}) {
-        auto sphere = [this, &prefix](int k) { return box(prefix + QString::number(k)); };
-        for (const study::Channel &c : method().channels) {
-            if (c.via) {
-                backdrop()->addLine(sphere(c.first), sphere(c.via));
-                backdrop()->addLine(sphere(c.via), sphere(c.second));
-            } else {
-                backdrop()->addLine(sphere(c.first), sphere(c.second));
-            }
-        }
-    }
+    for (const QString &prefix : {QStringLiteral("txtorv"), QStringLiteral("txtmat")})
+        addChannelLines(prefix);
 }
 
 void AlbamStudyWindow::buildWorkBoxes()

@@ -17,8 +17,7 @@ namespace orv {
 namespace {
 StudyWindowDesign albamWindowDesign()
 {
-    const int count = albam::method().letterCount;
-    const QStringList letters = numbered(QStringLiteral("txtorv"), count) + numbered(QStringLiteral("txtmat"), count);
+    const QStringList letters = study::letterBoxes(albam::method().letterCount).both();
     StudyWindowDesign m;
     m.formName = QStringLiteral("Form3");
     m.caption = QStringLiteral("2");

@@ -202,24 +202,17 @@ void ModernStudyWindow::buildTrees()
         {"Label17", "ARBRE DE VIE", {600, 3780, 2535, 315}, "txtorv", TreeOfLifeBoxes, QColor(192, 255, 255)},
         {"Label18", "ARBRE MAT", {4020, 3780, 2595, 315}, "txtmat", MatterTreeBoxes, QColor(255, 224, 192)},
     };
-    for (int t = 0; t < 2; ++t) {
-        const Tree &tree = trees[t];
+    for (const Tree &tree : trees) {
         label(design(), QString::fromLatin1(tree.heading), QString::fromLatin1(tree.caption), tree.headingPlace)
             .font(TimesNewRoman, 12, true)
             .align(Qt::AlignCenter);
-        QVector<TextBox *> letters;
         for (int k = 1; k <= 10; ++k) {
             const QPoint at = tree.at[k - 1];
             // Designed in a Latin face; the load step switches the letters to the Hebrew face.
-            letters.append(letterBox(QString::fromLatin1(tree.prefix) + QString::number(k), at.x(), at.y(),
-                                     tree.colour, TimesNewRoman)
-                               .as<TextBox>());
+            letterBox(QString::fromLatin1(tree.prefix) + QString::number(k), at.x(), at.y(), tree.colour,
+                      TimesNewRoman);
         }
-        for (const study::Channel &c : method().channels) {
-            // The matter tree's line from malkuth to yesod is the thin one.
-            const int width = (t == 1 && c.first == 10 && c.second == 9) ? 1 : 2;
-            backdrop()->addLine(letters[c.first - 1], letters[c.second - 1], width);
-        }
+        addChannelLines(QString::fromLatin1(tree.prefix));
     }
 }
 
@@ -270,8 +263,7 @@ void ModernStudyWindow::buildTabOrder()
     for (const char *name : {"txtjour", "txtmois", "txtan", "txtheur", "txtmin", "Command8", "Command3", "Command5",
                              "Command4", "Command2", "Command7", "Command6", "txtlieu"})
         chain << QString::fromLatin1(name);
-    chain += numbered(QStringLiteral("txtorv"), 10) + numbered(QStringLiteral("txtmat"), 10)
-             + numbered(QStringLiteral("txttet"), 10);
+    chain += study::letterBoxes(method().letterCount).both() + numbered(QStringLiteral("txttet"), 10);
     chain << QStringLiteral("txtnumincarn");
     for (const NumberBox &n : NumberPanel)
         chain << QString::fromLatin1(n.box);

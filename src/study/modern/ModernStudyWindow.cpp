@@ -31,8 +31,7 @@ StudyWindowDesign modernWindowDesign()
     const QStringList partNumbers = {QStringLiteral("txtnumnom"),  QStringLiteral("txtnumjour"),
                                      QStringLiteral("txtnummois"), QStringLiteral("txtnuman"),
                                      QStringLiteral("txtnumheur"), QStringLiteral("txtnumlieu")};
-    const int count = modern::method().letterCount;
-    const QStringList letters = numbered(QStringLiteral("txtorv"), count) + numbered(QStringLiteral("txtmat"), count);
+    const QStringList letters = study::letterBoxes(modern::method().letterCount).both();
     const QStringList computed = numbered(QStringLiteral("txttet"), 10) + numbered(QStringLiteral("txtovd"), 10)
                                  + letters;
     const QVector<BoxWrite> resetIncarnation = zeroed({QStringLiteral("txtnumincarn")});
@@ -58,6 +57,8 @@ StudyWindowDesign modernWindowDesign()
         {"txtheur", "txtnumheur", 2, "txtmin", "txtmin"},
         {"txtmin", "txtnumheur", 2, "", "Command8"},
     };
+    // The matter tree's line from malkuth to yesod.
+    m.thinChannels = {{QStringLiteral("txtmat"), 20}};
     m.incarnationButton = QStringLiteral("Command3");
     m.lettersButton = QStringLiteral("Command5");
     m.rootsRefusalFocus = QStringLiteral("Command5");
