@@ -139,21 +139,24 @@ inline double ctrlEnd(QTableView *grid)
 // The list opened anew, each time after every window was unloaded and let
 // go, as between two user actions: the medians of the time to open it (as
 // `open` measures it, returning the list's grid) and of Ctrl+End at once.
-template <class Open> void reopen(int samples, Open open, double *openMs, double *endMs)
+// Gives back the grid of the last opening, still shown, at its last row.
+template <class Open> QTableView *reopen(int samples, Open open, double *openMs, double *endMs)
 {
     std::vector<double> opens;
     std::vector<double> ends;
+    QTableView *grid = nullptr;
     for (int i = 0; i < samples; ++i) {
         Forms::unloadAll();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         double ms = 0;
-        QTableView *grid = open(&ms);
+        grid = open(&ms);
         opens.push_back(ms);
         ends.push_back(ctrlEnd(grid));
     }
     *openMs = median(opens);
     *endMs = median(ends);
+    return grid;
 }
 
 // The grid shown at positions all over the table, as the scroll bar dragged

@@ -13,6 +13,7 @@
 #include "Installed.h"
 #include "PlaceDatabases.h"
 #include "ScriptedDialogs.h"
+#include "SqlFixture.h"
 
 #include "places/PlaceChooser.h"
 #include "platform/Form.h"
@@ -75,20 +76,6 @@ bool fillFrance(const QString &path, int count)
     return ok;
 }
 
-bool emptyFrance(const QString &path)
-{
-    const QString connection = QStringLiteral("bench-empty");
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        ok = db.open() && QSqlQuery(db).exec(QStringLiteral("DELETE FROM France"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return ok;
-}
-
 // Asks for the country chooser, as the study window's place button does, and
 // waits for its grid painted; the chooser's grid, and the time taken.
 QTableView *showChooser(double *ms)
@@ -117,8 +104,7 @@ int child(int places)
     const double firstEnd = ctrlEnd(grid);
     double open = 0;
     double end = 0;
-    reopen(Samples, showChooser, &open, &end);
-    grid = Forms::get<PlaceChooser>()->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    grid = reopen(Samples, showChooser, &open, &end);
     const double peak = peakMbWhileMoving(grid);
     // A name near the middle, the last one, and one that no place bears.
     const double key = rows > 0 ? slowestKey(grid, {placeName(places / 2), placeName(places - 1)}, QStringLiteral("Zurich"))
@@ -163,8 +149,13 @@ int main(int argc, char **argv)
     }
     QElapsedTimer fill;
     fill.start();
-    if (!emptyFrance(empty.filePath(QStringLiteral("villes.mdb")))
-        || !fillFrance(full.filePath(QStringLiteral("villes.mdb")), places)) {
+    const QString emptied = test::makeSqlFile(empty.filePath(QStringLiteral("villes.mdb")),
+                                              {QStringLiteral("DELETE FROM France")});
+    if (!emptied.isEmpty()) {
+        std::fprintf(stderr, "cannot empty the table France: %s\n", qPrintable(emptied));
+        return 1;
+    }
+    if (!fillFrance(full.filePath(QStringLiteral("villes.mdb")), places)) {
         std::fprintf(stderr, "cannot fill the table France\n");
         return 1;
     }

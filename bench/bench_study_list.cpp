@@ -55,25 +55,26 @@ constexpr int SaveSamples = 25;
 struct Method {
     const char *key;
     const char *label;
+    const study::Method *descriptor;
     QString file;
     QStringList columns;
     int keyColumns; // the leading columns that make a study unique
 };
 
+Method benchMethod(const char *key, const char *label, const study::Method &descriptor)
+{
+    const study::StudyRecord &record = descriptor.record;
+    return {key, label, &descriptor, record.database, study::columnNames(record.columns), int(record.key.size())};
+}
+
 Method albamMethod()
 {
-    Method m{"albam", "ALBAM", albam::method().record.database, {}, 5};
-    for (const study::RecordColumn &c : albam::method().record.columns)
-        m.columns << c.column;
-    return m;
+    return benchMethod("albam", "ALBAM", albam::method());
 }
 
 Method modernMethod()
 {
-    Method m{"modern", "moderne", modern::method().record.database, {}, 8};
-    for (const study::RecordColumn &f : modern::method().record.columns)
-        m.columns << f.column;
-    return m;
+    return benchMethod("modern", "moderne", modern::method());
 }
 
 // A plausible row for study number i: the entry columns differ from study to
@@ -182,15 +183,13 @@ template <class Window, class List> int child(const Method &method)
     double open = 0;
     double end = 0;
     std::vector<double> shows;
-    reopen(OpenSamples, [&shows](double *ms) {
+    QTableView *grid = reopen(OpenSamples, [&shows](double *ms) {
         *ms = openWindow<Window, List>();
         double shown = 0;
         QTableView *grid = showList<List>(&shown);
         shows.push_back(shown);
         return grid;
     }, &open, &end);
-    double shown = 0;
-    QTableView *grid = showList<List>(&shown);
     const double peak = peakMbWhileMoving(grid);
     // A name near the middle, the last one, and one that no study bears.
     const double key = rows > 0 ? slowestKey(grid,
@@ -205,7 +204,7 @@ template <class Window, class List> int child(const Method &method)
         const QStringList values = studyRow(method, i, QStringLiteral("NOUVEAU"));
         QElapsedTimer timer;
         timer.start();
-        const db::Error error = study::saveStudy((method.keyColumns > 5 ? modern::method() : albam::method()).record, values);
+        const db::Error error = study::saveStudy(method.descriptor->record, values);
         saves.push_back(timer.nsecsElapsed() / 1e6);
         if (error) {
             std::fprintf(stderr, "save refused: %s\n", qPrintable(db::describe(error)));

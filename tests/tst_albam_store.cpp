@@ -88,12 +88,25 @@ QString numbered(int study)
     return QString("N%1").arg(study, 7, 10, QChar('0'));
 }
 
+// The study window opened on `count` numbered studies in a new "mirasol.mdb";
+// null when the studies could not be stored, the failure recorded.
+AlbamStudyWindow *openOnNumberedStudies(Sandbox &sandbox, int count)
+{
+    AlbamStudyWindow *w = nullptr;
+    [&] {
+        QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+        QCOMPARE(storeNumberedStudies(sandbox.file("mirasol.mdb"), count), QString());
+        w = openAlbamWindow(sandbox);
+    }();
+    return w;
+}
+
 // The study window opened on a list of 3,000 numbered studies, the list shown.
 AlbamStudyList *showLongList(Sandbox &sandbox, AlbamStudyWindow **window = nullptr)
 {
-    if (!sandbox.setupDatabases({"mirasol.mdb"}) || !storeNumberedStudies(sandbox.file("mirasol.mdb"), 3000).isEmpty())
+    AlbamStudyWindow *w = openOnNumberedStudies(sandbox, 3000);
+    if (!w)
         qFatal("cannot make the list of 3,000 studies");
-    AlbamStudyWindow *w = openAlbamWindow(sandbox);
     if (window)
         *window = w;
     click(w, "Command4");
@@ -547,8 +560,7 @@ void AlbamStoreTest::typingFindsAStudyAnywhereInTheList()
 // the first action once the lock is released.
 void AlbamStoreTest::aLockedFileCostsOneWaitPerActionAndIsTold()
 {
-    constexpr int Wait = 1000;
-    ShortLockWait shortWait(Wait);
+    ShortLockWait shortWait;
     Sandbox sandbox;
     AlbamStudyWindow *w = nullptr;
     AlbamStudyList *list = showLongList(sandbox, &w);
@@ -577,7 +589,7 @@ void AlbamStoreTest::aLockedFileCostsOneWaitPerActionAndIsTold()
         settle();
     });
     QCOMPARE(boxesInPaint, 0);
-    QVERIFY2(waited >= Wait && waited < 2 * Wait, qPrintable(QString("%1 ms").arg(waited)));
+    QVERIFY2(shortWait.isOneWait(waited), qPrintable(QString("%1 ms").arg(waited)));
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].text, told);
     QCOMPARE(sandbox.dialogs.boxes()[0].style, int(MsgWarning));
@@ -594,7 +606,7 @@ void AlbamStoreTest::aLockedFileCostsOneWaitPerActionAndIsTold()
         grid->viewport()->repaint();
         settle();
     });
-    QVERIFY2(waited >= Wait && waited < 2 * Wait, qPrintable(QString("%1 ms").arg(waited)));
+    QVERIFY2(shortWait.isOneWait(waited), qPrintable(QString("%1 ms").arg(waited)));
     QCOMPARE(sandbox.dialogs.boxes().size(), 2);
     QCOMPARE(sandbox.dialogs.boxes()[1].text, told);
     QVERIFY(list->data()->currentRow() < 1504);
@@ -623,17 +635,15 @@ void AlbamStoreTest::aLockedFileCostsOneWaitPerActionAndIsTold()
 // released brings every study within reach.
 void AlbamStoreTest::aListShownWhileTheFileIsLockedReachesEveryStudyOnceReleased()
 {
-    constexpr int Wait = 1000;
-    ShortLockWait shortWait(Wait);
+    ShortLockWait shortWait;
     Sandbox sandbox;
-    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
-    QCOMPARE(storeNumberedStudies(sandbox.file("mirasol.mdb"), 3000), QString());
-    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    AlbamStudyWindow *w = openOnNumberedStudies(sandbox, 3000);
+    QVERIFY(w);
     auto lock = std::make_unique<FileLock>(sandbox.file("mirasol.mdb"));
     QVERIFY(lock->held());
 
     const qint64 waited = millisecondsTaken([&] { click(w, "Command4"); });
-    QVERIFY2(waited >= Wait && waited < 2 * Wait, qPrintable(QString("%1 ms").arg(waited)));
+    QVERIFY2(shortWait.isOneWait(waited), qPrintable(QString("%1 ms").arg(waited)));
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].text,
              "Des études de la liste ne peuvent pas être lues pour le moment. Le fichier « mirasol.mdb » est utilisé "
@@ -663,10 +673,9 @@ void AlbamStoreTest::aListShownWhileTheFileIsLockedReachesEveryStudyOnceReleased
 void AlbamStoreTest::aReplacedFileDeletesNothingAndIsOpenedAgain()
 {
     Sandbox sandbox;
-    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
     const QString path = sandbox.file("mirasol.mdb");
-    QCOMPARE(storeNumberedStudies(path, 3), QString());
-    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    AlbamStudyWindow *w = openOnNumberedStudies(sandbox, 3);
+    QVERIFY(w);
     click(w, "Command4");
     auto *list = Forms::find<AlbamStudyList>();
     list->data()->setCurrentRow(1);

@@ -14,6 +14,7 @@
 #include "study/modern/ModernStudyList.h"
 #include "study/modern/ModernStudyWindow.h"
 #include "platform/core/Settings.h"
+#include "ControlDriving.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 using namespace orv;
+using orv::test::child;
 
 namespace {
 void setSettings(const QString &message, const QString &fonts)
@@ -30,14 +32,6 @@ void setSettings(const QString &message, const QString &fonts)
         Settings::save("Velmor", "util", "message", message);
     if (!fonts.isNull())
         Settings::save("Mirasole", "util", "polices", fonts);
-}
-
-template <class T> T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
 }
 
 template <class T> Form *loaded()
@@ -278,10 +272,7 @@ private slots:
         test::Sandbox sandbox;
         setSettings(QString(), "1");
         Forms::load<HomeScreen>();
-        const QString window = control.section('/', 0, 0);
-        QWidget *form = window == "Form2" ? static_cast<QWidget *>(Forms::get<MethodsNote>())
-                        : window == "Form5" ? static_cast<QWidget *>(Forms::get<AboutBox>())
-                                            : static_cast<QWidget *>(Forms::get<WordPadNotice>());
+        QWidget *form = window(control.section('/', 0, 0));
         const QFont font = child<QWidget>(form, control.section('/', 1))->font();
         QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(font.pointSizeF(), points);

@@ -238,10 +238,10 @@ QString matterPath()
     return QDir(programFolder()).filePath(QString::fromUtf8("interprétationm.wri"));
 }
 
+// A document that cannot be read reads as a text no document holds.
 QByteArray fileBytes(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+    return readBytes(path, "<no file>");
 }
 
 // The interpretation window as a study window leaves it: loaded, shown,
@@ -700,11 +700,7 @@ void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
     setProgramFolder(disk.path());
     QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
     const QByteArray previous = "Le document d'avant.\r\n";
-    {
-        QFile old(lifePath());
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        QCOMPARE(old.write(previous), previous.size());
-    }
+    QVERIFY(writeBytes(lifePath(), previous));
     QVERIFY(disk.fill());
 
     InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));

@@ -13,15 +13,10 @@ using namespace orv;
 using namespace orv::test;
 
 namespace {
-const QString Erreur = QStringLiteral("Erreur");
 const QString Information = QStringLiteral("Information");
 // The fixture's France, in table order, and the numbers of its first place.
 const QStringList FrancePlaces = {QStringLiteral("Bordeaux"), QStringLiteral("Brest"), QStringLiteral("Lyon"),
                                   QStringLiteral("Marseille"), QStringLiteral("Paris"), QStringLiteral("Valence")};
-// What the user is told of "villes.mdb" failing.
-const QString Locked = QStringLiteral("Le fichier « villes.mdb » est utilisé par un autre programme, qui le tient "
-                                      "verrouillé : fermez ce programme, puis recommencez (database is locked).");
-const QString Damaged = QStringLiteral("Le fichier « villes.mdb » est endommagé ou n'est pas une base de données");
 // France with 300 hamlets after the fixture's places: more than a screenful,
 // and more than the rows read at once.
 QString addHamlets(const PlaceWorld &world)
@@ -567,8 +562,7 @@ void PlaceChooserTest::typingFindsAPlaceAnywhereInTheTable()
 // back at the next step once the lock is gone.
 void PlaceChooserTest::placesUnreadableWhileTheFileIsLockedAreToldOnce()
 {
-    constexpr int Wait = 1000;
-    ShortLockWait shortWait(Wait);
+    ShortLockWait shortWait;
     PlaceWorld world;
     QCOMPARE(addHamlets(world), QString());
     PlaceChooser *chooser = world.showCountries();
@@ -582,7 +576,7 @@ void PlaceChooserTest::placesUnreadableWhileTheFileIsLockedAreToldOnce()
         grid->viewport()->repaint();
         settle();
     });
-    QVERIFY2(waited >= Wait && waited < 2 * Wait, qPrintable(QStringLiteral("%1 ms").arg(waited)));
+    QVERIFY2(shortWait.isOneWait(waited), qPrintable(QStringLiteral("%1 ms").arg(waited)));
     const auto boxes = world.sandbox.dialogs.boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("Des lieux de la liste « France » ne peuvent pas être lus pour le moment : "

@@ -36,7 +36,6 @@ QString notSaved(const QString &table, const QString &cause)
 {
     return QStringLiteral("Le lieu n'a pas pu être enregistré dans la liste « %1 ».\n\n").arg(table) + cause;
 }
-const QString Damaged = QStringLiteral("Le fichier « villes.mdb » est endommagé ou n'est pas une base de données");
 
 // The place file and table a chooser stores into on an answer: the table it
 // shows on Yes, the user table on No.
@@ -114,8 +113,7 @@ void PlaceSavingTest::savingAPlace_data()
                               "(attempt to write a readonly database).");
     QTest::newRow("countries, locked file")
         << Countries << "France" << yes << "Hameau" << "17" << "locked" << false
-        << notSaved("France", "Le fichier « villes.mdb » est utilisé par un autre programme, qui le tient "
-                              "verrouillé : fermez ce programme, puis recommencez (database is locked).");
+        << notSaved("France", Locked);
     QTest::newRow("countries, overwritten file")
         << Countries << "France" << yes << "Hameau" << "17" << "overwritten" << false
         << notSaved("France", Damaged + " (file is not a database).");
@@ -144,12 +142,14 @@ void PlaceSavingTest::savingAPlace()
     QFETCH(QString, message);
     PlaceWorld world;
     QVERIFY(!places::addPlace(Villes, UserTable, AlreadyThere, QStringLiteral("17")));
-    if (chooser == Countries)
+    PlaceChooserBase *window = nullptr;
+    if (chooser == Countries) {
         PlaceWorld::setRemembered(shown, QString());
-    else
-        PlaceWorld::setRemembered(QStringLiteral("USA"), shown);
-    PlaceChooser *countries = world.showCountries();
-    PlaceChooserBase *window = chooser == Countries ? static_cast<PlaceChooserBase *>(countries) : world.states();
+        window = world.showCountries();
+    } else {
+        window = world.showStates(shown);
+    }
+    PlaceChooser *countries = Forms::find<PlaceChooser>();
     const QString caption = chooser == Countries ? QStringLiteral("LIEU DE NAISSANCE") : QStringLiteral("U.S.A");
 
     // The tables the answers store into, as they were.
@@ -185,7 +185,7 @@ void PlaceSavingTest::savingAPlace()
     QCOMPARE(boxes[0].title, QStringLiteral("Attention !"));
     if (!message.isEmpty()) {
         QCOMPARE(boxes[1].text, message);
-        QCOMPARE(boxes[1].title, QStringLiteral("Erreur"));
+        QCOMPARE(boxes[1].title, Erreur);
         QCOMPARE(boxes[1].style, int(MsgWarning));
     }
 

@@ -11,10 +11,6 @@
 using namespace orv;
 using namespace orv::test;
 
-namespace {
-const QString Erreur = QStringLiteral("Erreur");
-} // namespace
-
 class StatePlaceChooserTest : public QObject {
     Q_OBJECT
 
@@ -30,21 +26,12 @@ private slots:
     void missingStateDatabaseIsReportedWhenAskedFor();
     void failingStateFileIsToldOnceAsItIs_data();
     void failingStateFileIsToldOnceAsItIs();
-
-private:
-    // The country chooser on "USA" with the state chooser shown on a state.
-    static StatePlaceChooser *showStates(PlaceWorld &world, const QString &state)
-    {
-        PlaceWorld::setRemembered(QStringLiteral("USA"), state);
-        world.showCountries();
-        return world.states();
-    }
 };
 
 void StatePlaceChooserTest::okHandsOverAndRemembersState()
 {
     PlaceWorld world;
-    StatePlaceChooser *states = showStates(world, QString());
+    StatePlaceChooser *states = world.showStates(QString());
     clickLabel(states, QStringLiteral("Label6"));
     QVERIFY(child<QWidget>(states, QStringLiteral("List1"))->isVisible());
     QCOMPARE(listEntries(states, QStringLiteral("List1")),
@@ -71,7 +58,7 @@ void StatePlaceChooserTest::okHandsOverAndRemembersState()
 void StatePlaceChooserTest::okAfterCountriesClosedRemembersState()
 {
     PlaceWorld world;
-    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    StatePlaceChooser *states = world.showStates(QStringLiteral("Alaska"));
     // The user closes the country chooser with its close box, then picks a
     // place in the state chooser still open.
     Forms::get<PlaceChooser>()->close();
@@ -92,7 +79,7 @@ void StatePlaceChooserTest::okAfterCountriesClosedRemembersState()
 void StatePlaceChooserTest::everyActivationReturnsToRequestedState()
 {
     PlaceWorld world;
-    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    StatePlaceChooser *states = world.showStates(QStringLiteral("Alaska"));
     clickLabel(states, QStringLiteral("Label6"));
     child<ListBox>(states, QStringLiteral("List1"))->setListIndex(0);
     click(states, QStringLiteral("Command2"));
@@ -113,7 +100,7 @@ void StatePlaceChooserTest::everyActivationReturnsToRequestedState()
 void StatePlaceChooserTest::backToCountriesShowsFrance()
 {
     PlaceWorld world;
-    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    StatePlaceChooser *states = world.showStates(QStringLiteral("Alaska"));
     click(states, QStringLiteral("Command3"));
     auto *countries = Forms::get<PlaceChooser>();
     QVERIFY(!states->isVisible());
@@ -149,7 +136,7 @@ void StatePlaceChooserTest::calculationCountsWest()
     QFETCH(QString, number);
     QFETCH(bool, refused);
     PlaceWorld world;
-    StatePlaceChooser *states = showStates(world, QStringLiteral("Alabama"));
+    StatePlaceChooser *states = world.showStates(QStringLiteral("Alabama"));
     click(states, QStringLiteral("Command2"));
     QCOMPARE(states->windowTitle(), QStringLiteral("U.S.A  -  Utilisateur"));
     QCOMPARE(states->y(), centredTop(states));
@@ -177,7 +164,7 @@ void StatePlaceChooserTest::calculationCountsWest()
 void StatePlaceChooserTest::returnButtonHandsOverAndClosesBothChoosers()
 {
     PlaceWorld world;
-    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    StatePlaceChooser *states = world.showStates(QStringLiteral("Alaska"));
     click(states, QStringLiteral("Command2"));
     world.sandbox.dialogs.clear();
     click(states, QStringLiteral("Command4"));
@@ -197,7 +184,7 @@ void StatePlaceChooserTest::returnButtonHandsOverAndClosesBothChoosers()
 void StatePlaceChooserTest::countriesShownAgainAfterUserSaveAreReset()
 {
     PlaceWorld world;
-    StatePlaceChooser *states = showStates(world, QStringLiteral("Alaska"));
+    StatePlaceChooser *states = world.showStates(QStringLiteral("Alaska"));
     auto *countries = Forms::get<PlaceChooser>();
     // The user went to the study window and came back to the state chooser,
     // so hiding it after the save brings the study window forward.

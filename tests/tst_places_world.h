@@ -27,6 +27,15 @@
 
 namespace orv::test {
 
+// The title of what the user is told of a failure, and what he is told of
+// "villes.mdb" failing.
+inline const QString Erreur = QStringLiteral("Erreur");
+inline const QString Locked = QStringLiteral("Le fichier « villes.mdb » est utilisé par un autre programme, qui le "
+                                             "tient verrouillé : fermez ce programme, puis recommencez (database is "
+                                             "locked).");
+inline const QString Damaged =
+    QStringLiteral("Le fichier « villes.mdb » est endommagé ou n'est pas une base de données");
+
 inline QString placeDataFolder()
 {
     return QDir(qEnvironmentVariable("ORV_SOURCE_DIR")).filePath(QStringLiteral("data/places"));
@@ -75,6 +84,14 @@ public:
         return Forms::get<PlaceChooser>();
     }
     StatePlaceChooser *states() { return Forms::get<StatePlaceChooser>(); }
+
+    // The country chooser on "USA" with the state chooser shown on a state.
+    StatePlaceChooser *showStates(const QString &state)
+    {
+        setRemembered(QStringLiteral("USA"), state);
+        showCountries();
+        return states();
+    }
 
     // What the place button does: show the country chooser.
     PlaceChooser *showCountries()

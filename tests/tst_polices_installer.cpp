@@ -4,24 +4,11 @@
 #include "platform/core/Settings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtTest>
 
 using namespace orv;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString fontsSetting()
 {
@@ -42,17 +29,17 @@ void PolicesInstallerTest::fontsLandAndSettingIsWritten()
 {
     test::CoreSandbox box;
     QDir(box.path()).mkpath(QStringLiteral("program/fonts"));
-    QVERIFY(writeFile(box.file(QStringLiteral("program/fonts/Olva.ttf")), "new Olva"));
+    QVERIFY(test::writeBytes(box.file(QStringLiteral("program/fonts/Olva.ttf")), "new Olva"));
     // An older copy in the target folder is replaced.
     const QString target = box.file(QStringLiteral("home/fonts/orvandel"));
     QVERIFY(QDir().mkpath(target));
-    QVERIFY(writeFile(target + QStringLiteral("/Olva.ttf"), "old Olva, longer than the new one"));
+    QVERIFY(test::writeBytes(target + QStringLiteral("/Olva.ttf"), "old Olva, longer than the new one"));
 
     const auto result = polices::installFonts(box.file(QStringLiteral("program/fonts")), target, false);
 
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.installed, QStringList{target + QStringLiteral("/Olva.ttf")});
-    QCOMPARE(readFile(target + QStringLiteral("/Olva.ttf")), QByteArray("new Olva"));
+    QCOMPARE(test::readBytes(target + QStringLiteral("/Olva.ttf")), QByteArray("new Olva"));
     QCOMPARE(QDir(target).entryList(QDir::Files), QStringList{QStringLiteral("Olva.ttf")});
     QCOMPARE(fontsSetting(), QStringLiteral("1"));
 }
@@ -77,9 +64,9 @@ void PolicesInstallerTest::failureLeavesSettingUnwritten()
                    QStringLiteral("0"));
     if (hasFonts) {
         QDir(box.path()).mkpath(QStringLiteral("program/fonts"));
-        QVERIFY(writeFile(box.file(QStringLiteral("program/fonts/Olva.ttf")), "Olva"));
+        QVERIFY(test::writeBytes(box.file(QStringLiteral("program/fonts/Olva.ttf")), "Olva"));
     }
-    QVERIFY(writeFile(box.file(QStringLiteral("blocker")), "a file, not a folder"));
+    QVERIFY(test::writeBytes(box.file(QStringLiteral("blocker")), "a file, not a folder"));
     QVERIFY(QDir(box.path()).mkpath(QStringLiteral("taken/Olva.ttf/inside")));
 
     const auto result = polices::installFonts(box.file(QStringLiteral("program/fonts")), box.file(target), false);

@@ -4,6 +4,8 @@
 // retried into a fresh document, a second failure, a full disk, a file that
 // may not be replaced, the job's name, and the real dialog.
 #include "AlbamTestHelpers.h"
+#include "SmallDisk.h"
+#include "StudyMethods.h"
 #include "modern_study_fixture.h"
 
 #include "methods/albam/AlbamMethod.h"
@@ -30,14 +32,6 @@ using namespace orv;
 using namespace orv::test;
 
 namespace {
-
-// The two methods, as the rows of the tests name them.
-enum class Method { Albam, Modern };
-
-const study::Method &descriptor(Method method)
-{
-    return method == Method::Albam ? albam::method() : modern::method();
-}
 
 const QString PrintTitle = QStringLiteral("IMPRESSION");
 const QString SheetFailedText =
@@ -112,58 +106,6 @@ QStringList printedFiles(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.pdf"), QStringLiteral(".*.pdf")}, QDir::Files | QDir::Hidden);
 }
-
-QByteArray contents(const QString &file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &file, const QByteArray &bytes)
-{
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// A small filesystem of its own at `folder`, so that a test can fill it to
-// the last byte and write there as on a full disk. Mounting one takes the
-// superuser; where it cannot be mounted, mounted() is false.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString &folder) : m_folder(folder)
-    {
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                              QStringLiteral("size=256k"), QStringLiteral("tmpfs"), folder});
-        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit
-                    && mount.exitCode() == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_folder});
-    }
-    bool mounted() const { return m_mounted; }
-
-    // Takes every byte left, in whole pages and then byte by byte.
-    bool fill() const
-    {
-        QFile filler(m_folder + QStringLiteral("/remplissage"));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray page(4096, 'x');
-        while (filler.write(page) == page.size()) {
-        }
-        while (filler.write("x", 1) == 1) {
-        }
-        return filler.size() > 0;
-    }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-};
 
 study::StudyTexts windowTexts(QWidget *w, Method method)
 {
@@ -474,7 +416,7 @@ void PrintCommandTest::secondFailureLeavesNoPage()
     const QStringList boxesBefore = allBoxes(w);
     // A file of that name from before stays as it was.
     const QString file = sandbox.file(QStringLiteral("ancienne.pdf"));
-    writeFile(file, "older");
+    QVERIFY(writeBytes(file, "older"));
     sandbox.printer.queueConfirm(file);
     sandbox.printer.failingDocuments = 2;
     print(w);
@@ -483,7 +425,7 @@ void PrintCommandTest::secondFailureLeavesNoPage()
     QCOMPARE(sandbox.printer.documentsBegun, 2);
     QCOMPARE(sandbox.printer.documentsEnded, 0);
     QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("ancienne.pdf")}));
-    QCOMPARE(contents(file), QByteArray("older"));
+    QCOMPARE(readBytes(file), QByteArray("older"));
     QVERIFY(!sandbox.ended);
     QVERIFY(w->isVisible());
     QCOMPARE(allBoxes(w), boxesBefore);
@@ -537,14 +479,13 @@ void PrintCommandTest::fullDiskKeepsTheOlderFile()
     QFETCH(QByteArray, older);
     Sandbox sandbox;
     QWidget *w = computedStudy(sandbox, Method::Albam);
-    const QString folder = sandbox.file(QStringLiteral("disque"));
-    QVERIFY(QDir().mkpath(folder));
-    SmallDisk disk(folder);
+    SmallDisk disk(256);
     if (!disk.mounted())
         QSKIP("a small filesystem cannot be mounted here");
+    const QString folder = disk.path();
     const QString file = folder + QStringLiteral("/étude.pdf");
     if (!older.isEmpty())
-        writeFile(file, older);
+        QVERIFY(writeBytes(file, older));
     QVERIFY(disk.fill());
 
     sandbox.printer.queueConfirm(file);
@@ -554,7 +495,7 @@ void PrintCommandTest::fullDiskKeepsTheOlderFile()
     QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({box(48, PrintTitle, SheetFailedText)}));
     QCOMPARE(sandbox.printer.documentsBegun, 2);
     QCOMPARE(printedFiles(folder), older.isEmpty() ? QStringList() : QStringList({QStringLiteral("étude.pdf")}));
-    QCOMPARE(contents(file), older);
+    QCOMPARE(readBytes(file), older);
     QVERIFY(!sandbox.ended);
 }
 
@@ -589,7 +530,7 @@ void PrintCommandTest::damagedPdfIsNotWhole()
     const printing::TextMeasure measure = printing::windowTextMeasure(windowFont());
     QCOMPARE(int(printing::printStudySheet(albam::method(), texts, measure, nullptr)),
              int(printing::PrintOutcome::Printed));
-    QByteArray pdf = contents(file);
+    QByteArray pdf = readBytes(file);
     QVERIFY(pdf.size() > 10000);
     pdf.remove(lostFrom < 0 ? pdf.size() + lostFrom : lostFrom, lostBytes);
     QCOMPARE(printing::isWholePdf(pdf), whole);
@@ -618,7 +559,7 @@ void PrintCommandTest::fileThatMayNotBeReplacedIsTold()
         QVERIFY(QDir().mkpath(target));
     } else {
         // Read-only by its permission bits, which the superuser's own writes ignore.
-        writeFile(target, "older");
+        QVERIFY(writeBytes(target, "older"));
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup
                                                   | QFileDevice::ReadOther));
     }
@@ -631,7 +572,7 @@ void PrintCommandTest::fileThatMayNotBeReplacedIsTold()
     if (folder)
         QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     else
-        QCOMPARE(contents(target), QByteArray("older"));
+        QCOMPARE(readBytes(target), QByteArray("older"));
 }
 
 void PrintCommandTest::realDialogPrintsToAPdfFile()

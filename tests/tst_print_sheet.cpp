@@ -1,10 +1,9 @@
 // The printed study sheets item by item: the figures, the texts and their
 // order for both methods, box texts printed as they stand, the failures of a
 // non-finite measure, and the drawing of the items on a print device.
+#include "StudyMethods.h"
 #include "TestSupport.h"
 
-#include "methods/albam/AlbamMethod.h"
-#include "methods/modern/ModernMethod.h"
 #include "platform/Fonts.h"
 #include "printing/SheetPainter.h"
 #include "printing/core/StudySheet.h"
@@ -21,16 +20,10 @@
 
 using namespace orv;
 using namespace orv::printing;
+using orv::test::descriptor;
+using orv::test::Method;
 
 namespace {
-
-// The two methods, as the rows of the tests name them.
-enum class Method { Albam, Modern };
-
-const study::Method &descriptor(Method method)
-{
-    return method == Method::Albam ? albam::method() : modern::method();
-}
 
 struct Xy {
     double x;

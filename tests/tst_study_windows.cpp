@@ -4,11 +4,10 @@
 #include "AlbamTestHelpers.h"
 #include "FaultChild.h"
 #include "SqlFixture.h"
+#include "StudyMethods.h"
 #include "modern_study_fixture.h"
 
 #include "interpretation/InterpretationWindow.h"
-#include "methods/albam/AlbamMethod.h"
-#include "methods/modern/ModernMethod.h"
 #include "platform/Pictures.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyListWindow.h"
@@ -44,7 +43,7 @@ StudyListWindow *studyList(const QString &method)
 
 const study::Method &descriptor(const QString &method)
 {
-    return method == Albam ? albam::method() : modern::method();
+    return test::descriptor(method == Albam ? Method::Albam : Method::Modern);
 }
 
 QString databaseOf(const QString &method)

@@ -29,4 +29,10 @@ QString runFolder();
 // Lets pending events run (queued lost-focus steps, deferred deletions).
 void settle();
 
+// The whole content of a file; `unreadable` when the file cannot be opened
+// (a missing file among others).
+QByteArray readBytes(const QString &path, const QByteArray &unreadable = QByteArray());
+// Writes the file anew with these bytes; whether every byte was written.
+bool writeBytes(const QString &path, const QByteArray &bytes);
+
 } // namespace orv::test

@@ -114,10 +114,21 @@ constexpr qint64 LockWaitMs = 5000;
 // this lives, so that a test can count the waits of a step.
 class ShortLockWait {
 public:
-    explicit ShortLockWait(int milliseconds) { db::setLockWait(milliseconds); }
+    // The wait of the tests that count waits: long enough that a step which
+    // waits once is told from one that does not wait or waits twice.
+    static constexpr int CountedWait = 1000;
+
+    explicit ShortLockWait(int milliseconds = CountedWait) : m_wait(milliseconds) { db::setLockWait(milliseconds); }
     ~ShortLockWait() { db::setLockWait(int(LockWaitMs)); }
     ShortLockWait(const ShortLockWait &) = delete;
     ShortLockWait &operator=(const ShortLockWait &) = delete;
+
+    // Whether a step that took this many milliseconds waited once: at least
+    // one wait, and less than two.
+    bool isOneWait(qint64 milliseconds) const { return milliseconds >= m_wait && milliseconds < 2 * m_wait; }
+
+private:
+    int m_wait;
 };
 
 // How long a step of the program took, in milliseconds.
