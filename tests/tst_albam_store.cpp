@@ -163,6 +163,8 @@ private slots:
     void aLockedFileCostsOneWaitPerActionAndIsTold();
     void aListShownWhileTheFileIsLockedReachesEveryStudyOnceReleased();
     void aReplacedFileDeletesNothingAndIsOpenedAgain();
+    void aStudyWrittenInAnotherCodePageIsDeleted();
+    void aFileEmptiedUnderTheListIsToldAsDamaged();
     void emptyListDoesNoHarm();
     void listWithoutDatabaseIsReported_data();
     void listWithoutDatabaseIsReported();
@@ -703,6 +705,75 @@ void AlbamStoreTest::aReplacedFileDeletesNothingAndIsOpenedAgain()
     deleteRow(sandbox, list, 1);
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(storedStudies(), (QStringList{"N0000001/Copie/1/2/1980", "N0000003/Copie/1/2/1980"}));
+}
+
+// A study whose names another program wrote in its own code page
+// (Windows-1252 "HÉLÈNE", not UTF-8) is deleted like any other.
+void AlbamStoreTest::aStudyWrittenInAnotherCodePageIsDeleted()
+{
+    Sandbox sandbox;
+    QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
+    const QString path = sandbox.file("mirasol.mdb");
+    QCOMPARE(makeSqlFile(path, {"INSERT INTO \"études\" (nomfamille, \"prénom\", \"jour de naissance\", "
+                                "\"mois de naissance\", \"année de naissance\") VALUES "
+                                "(CAST(x'48C94CC84E45' AS TEXT), CAST(x'48C96CC86E65' AS TEXT), '1', '2', '1980')"}),
+             QString());
+    AlbamStudyWindow *w = openAlbamWindow(sandbox);
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    QCOMPARE(list->data()->rowCount(), 1);
+
+    deleteRow(sandbox, list, 0);
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("Suppression de l'étude"));
+    QCOMPARE(list->data()->rowCount(), 0);
+    QCOMPARE(sqlValue(path, "SELECT count(*) FROM \"études\"").toInt(), 0);
+}
+
+// Another program empties the study file while the list is open: typing in
+// the list tells the file damaged, as opening the list tells it, never as a
+// file without a study table; once the file is whole, typing finds again.
+void AlbamStoreTest::aFileEmptiedUnderTheListIsToldAsDamaged()
+{
+    Sandbox sandbox;
+    AlbamStudyWindow *w = openOnNumberedStudies(sandbox, 3);
+    QVERIFY(w);
+    click(w, "Command4");
+    auto *list = Forms::find<AlbamStudyList>();
+    DataGrid *grid = list->grid();
+    FileFault emptied(sandbox.file("mirasol.mdb"), "emptied", "études");
+    QVERIFY(emptied.applied());
+    const QString damaged = "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données.";
+
+    grid->setFocus();
+    QTest::keyClicks(grid, "n3");
+    settle();
+    QVERIFY(!sandbox.dialogs.boxes().isEmpty());
+    for (const auto &told : sandbox.dialogs.boxes())
+        QCOMPARE(told.text, "Des études de la liste ne peuvent pas être lues pour le moment. " + damaged
+                                + " Elles s'afficheront dès que le fichier pourra être lu.");
+
+    // The window opened again tells it in the same words.
+    Forms::unload(w);
+    settle();
+    sandbox.dialogs.clear();
+    w = openAlbamWindow(sandbox, false);
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].text, "La liste des études ne peut pas être lue. " + damaged
+                                                  + " Vous pouvez continuer l'étude, mais les études enregistrées ne "
+                                                    "seront pas affichées.");
+
+    QVERIFY(emptied.mend());
+    Forms::unload(w);
+    settle();
+    sandbox.dialogs.clear();
+    w = openAlbamWindow(sandbox);
+    click(w, "Command4");
+    list = Forms::find<AlbamStudyList>();
+    list->grid()->setFocus();
+    QTest::keyClicks(list->grid(), "n0000003");
+    QCOMPARE(text(list, "txtnom"), numbered(3));
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
 }
 
 void AlbamStoreTest::emptyListDoesNoHarm()

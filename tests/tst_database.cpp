@@ -88,6 +88,9 @@ private slots:
     void deletingTheCurrentRowAndTheLastRow();
     void deletingOnlyARowThatIsAsItWasRead_data();
     void deletingOnlyARowThatIsAsItWasRead();
+    void deletingComparesWhatIsStored_data();
+    void deletingComparesWhatIsStored();
+    void aFileEmptiedUnderAnOpenRecordSetIsDamaged();
     void engineTablesAreNeitherListedNorFound_data();
     void engineTablesAreNeitherListedNorFound();
     void twoOpeningsOfOneFileWorkTogether();
@@ -576,6 +579,79 @@ void DatabaseTest::deletingOnlyARowThatIsAsItWasRead()
              left);
 }
 
+void DatabaseTest::deletingComparesWhatIsStored_data()
+{
+    QTest::addColumn<QString>("stored");  // the row's "a" and "b", as SQL values
+    QTest::addColumn<QString>("outside"); // what another program sets meanwhile, if anything
+    QTest::addColumn<int>("code");
+    // "Hélène" written by a program of another code page (Windows-1252).
+    const QString notUtf8 = QStringLiteral("CAST(x'48C96CC86E65' AS TEXT)");
+    QTest::newRow("a text not UTF-8, unchanged") << notUtf8 + ", 'x'" << QString() << int(db::NoError);
+    QTest::newRow("a text not UTF-8, changed")
+        << notUtf8 + ", 'x'" << QStringLiteral("a = CAST(x'48C96CC86E6573' AS TEXT)") << int(db::RowChanged);
+    QTest::newRow("a text not UTF-8 made UTF-8")
+        << notUtf8 + ", 'x'" << QStringLiteral("a = 'Hélène'") << int(db::RowChanged);
+    QTest::newRow("a number, unchanged") << "'Paul', 12" << QString() << int(db::NoError);
+    QTest::newRow("a number made its digits") << "'Paul', 12" << QStringLiteral("b = '12'") << int(db::RowChanged);
+    QTest::newRow("an empty field, unchanged") << "'Paul', NULL" << QString() << int(db::NoError);
+    QTest::newRow("an empty field made an empty text") << "'Paul', NULL" << QStringLiteral("b = ''")
+                                                      << int(db::RowChanged);
+    QTest::newRow("an empty text, unchanged") << "'', ''" << QString() << int(db::NoError);
+}
+
+// The check that a row is as it was read compares what the file stores with
+// what it stored then, byte for byte, whatever encoding wrote it: a row left
+// unchanged is deleted, a row changed in any way is not.
+void DatabaseTest::deletingComparesWhatIsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, outside);
+    QFETCH(int, code);
+    test::CoreSandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("essai.mdb"));
+    QCOMPARE(makeSqlFile(path, {QStringLiteral("CREATE TABLE t (a, b)"),
+                                QStringLiteral("INSERT INTO t VALUES ('Zoé', 'y'), (%1)").arg(stored)}),
+             QString());
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("essai.mdb"), &error);
+    db::Recordset rows = database.openTable(QStringLiteral("t"), &error);
+    rows.moveTo(1);
+    if (!outside.isEmpty())
+        QCOMPARE(makeSqlFile(path, {QStringLiteral("UPDATE t SET %1 WHERE rowid = 2").arg(outside)}), QString());
+
+    QCOMPARE(rows.deleteCurrent(&error, {QStringLiteral("a"), QStringLiteral("b")}), code == db::NoError);
+    QCOMPARE(error.code, code);
+    database.close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM t")).toInt(), code == db::NoError ? 1 : 2);
+}
+
+// Another program empties the file under an open record set: SQLite then
+// reads it as a database without tables, which is a damaged file, told as
+// the opening tells it, not as a table it lacks; once the file is whole
+// again, the rows read again.
+void DatabaseTest::aFileEmptiedUnderAnOpenRecordSetIsDamaged()
+{
+    OpenPlaces places;
+    db::Recordset &rows = places.rows;
+    test::FileFault emptied(places.path, QStringLiteral("emptied"));
+    QVERIFY(emptied.applied());
+
+    QCOMPARE(rows.recordCount(), 3); // the rows read when it opened, which could not be counted
+    QVERIFY(!rows.counted());
+    QCOMPARE(rows.readFailure().code, int(db::NotADatabase));
+    QCOMPARE(rows.readFailure().file, QStringLiteral("villes.mdb"));
+    QVERIFY(rows.retryReads());
+    QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), -1);
+    QCOMPARE(rows.readFailure().code, int(db::NotADatabase));
+    QVERIFY(!places.database.openTable(QStringLiteral("France"), &places.error).isOpen());
+    QCOMPARE(places.error.code, int(db::NotADatabase));
+
+    QVERIFY(emptied.mend());
+    QVERIFY(rows.retryReads());
+    QCOMPARE(rows.recordCount(), 3);
+    QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), 2);
+}
+
 void DatabaseTest::engineTablesAreNeitherListedNorFound_data()
 {
     QTest::addColumn<QString>("table");
@@ -627,12 +703,16 @@ void DatabaseTest::twoOpeningsOfOneFileWorkTogether()
         save.close();
     }
 
-    // The held record set reads its rows from the file as they are asked
-    // for: it sees the other opening's row, and the held opening still writes.
-    QCOMPARE(list.recordCount(), 2);
+    // The held record set keeps the rows the table held when it was opened;
+    // a record set opened again sees the other opening's row, and the held
+    // opening still writes.
+    QCOMPARE(list.recordCount(), 1);
+    QCOMPARE(list.valueAt(1, QStringLiteral("prénom")), QString());
+    QCOMPARE(held.openTable(QStringLiteral("études"), &error).recordCount(), 2);
     list.moveFirst();
     QCOMPARE(list.value(QStringLiteral("prénom")), QStringLiteral("Anne"));
     QVERIFY(list.deleteCurrent(&error));
+    QCOMPARE(list.recordCount(), 0);
     const db::Recordset reread = held.openTable(QStringLiteral("études"), &error);
     QCOMPARE(reread.recordCount(), 1);
     QCOMPARE(reread.valueAt(0, QStringLiteral("prénom")), QStringLiteral("Marc"));

@@ -390,9 +390,10 @@ void DataControlTest::everyRowIsWithinReach()
 }
 
 // A window that loads its grid hidden, as a study window loads its study
-// list, has the first row current and in its boxes at once, but counts the
-// rows only when the grid is first shown: the rows that another program
-// stored meanwhile are within reach too.
+// list, has the first row current and in its boxes at once, and counts the
+// rows only when the grid is first shown: the rows the table held when it was
+// opened, every one within reach, and none that another program stored
+// meanwhile.
 void DataControlTest::aGridLoadedHiddenCountsTheRowsWhenShown()
 {
     test::Sandbox sandbox;
@@ -407,12 +408,13 @@ void DataControlTest::aGridLoadedHiddenCountsTheRowsWhenShown()
     view.window.show();
     test::settle();
     DataGrid *grid = view.grid;
-    QCOMPARE(grid->model()->rowCount(), 102);
+    QCOMPARE(grid->model()->rowCount(), 100);
     QCOMPARE(grid->currentIndex().row(), 0);
     QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(view.place->text(), QStringLiteral("Zurich"));
-    QCOMPARE(view.number->text(), QStringLiteral("101"));
-    QCOMPARE(grid->rowAt(grid->viewport()->height() - 1), 101);
+    QCOMPARE(view.place->text(), QStringLiteral("Lieu 0099"));
+    QCOMPARE(view.number->text(), QStringLiteral("99"));
+    QCOMPARE(grid->rowAt(grid->viewport()->height() - 1), 99);
+    QCOMPARE(grid->model()->index(99, 0).data().toString(), QStringLiteral("Lieu 0099"));
 }
 
 void DataControlTest::typingFindsARowAnywhereInTheTable_data()

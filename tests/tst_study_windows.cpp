@@ -90,6 +90,71 @@ StudyWindow *openOverOneStudy(Sandbox &sandbox, const QString &method)
     return openStudy(sandbox, method);
 }
 
+// The button of the method's window that shows its study list.
+QString chooseButton(const QString &method)
+{
+    return method == Albam ? QStringLiteral("Command4") : QStringLiteral("Command7");
+}
+
+// The family names of the numbered studies: N0000001, N0000002, ...
+QString numbered(int study)
+{
+    return QStringLiteral("N%1").arg(study, 7, 10, QLatin1Char('0'));
+}
+
+// `count` numbered studies stored in the method's study table, in their order.
+QString storeNumberedStudies(const QString &file, int count)
+{
+    if (count == 0)
+        return QString();
+    return makeSqlFile(file, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                             "i < %1) INSERT INTO \"études\" (nomfamille, \"prénom\", \"jour de "
+                                             "naissance\", \"mois de naissance\", \"année de naissance\") SELECT "
+                                             "printf('N%07d', i), 'Anne', '1', '2', '1980' FROM n")
+                                  .arg(count)});
+}
+
+// The family names the list's grid shows, row after row, as painted.
+QStringList listedNames(StudyListWindow *list)
+{
+    QStringList names;
+    const QAbstractItemModel *model = list->grid()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString();
+    return names;
+}
+
+// The family names stored in the study table, in its order, read past the program.
+QStringList storedNames(const QString &file)
+{
+    QStringList names;
+    for (const QVariantList &row : sqlRows(file, QStringLiteral("SELECT nomfamille FROM \"études\" ORDER BY rowid")))
+        names << row.value(0).toString();
+    return names;
+}
+
+// Saves what the window shows under the family name, as a study whose
+// letters were computed.
+void saveAs(Sandbox &sandbox, StudyWindow *w, const QString &name)
+{
+    box(w, QStringLiteral("txtnom"))->setText(name);
+    box(w, QStringLiteral("txtorv1"))->setText(QStringLiteral("a"));
+    sandbox.dialogs.clear();
+    trigger(w, QStringLiteral("fmnusave"));
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QVERIFY(sandbox.dialogs.boxes().first().text.startsWith(QStringLiteral("Cette étude apparaitra dans la liste")));
+    sandbox.dialogs.clear();
+}
+
+// Selects the list's row and deletes its study, the question answered OK.
+void deleteListed(Sandbox &sandbox, StudyListWindow *list, int row)
+{
+    list->data()->setCurrentRow(row);
+    sandbox.dialogs.clear();
+    sandbox.dialogs.queueAnswer(AnswerOk);
+    click(list, QStringLiteral("Command3"));
+}
+
 void bothMethods()
 {
     QTest::addColumn<QString>("method");
@@ -396,6 +461,83 @@ private slots:
         QCOMPARE(told.title, QStringLiteral("ENREGISTREMENT"));
         QCOMPARE(told.style, 48);
         QCOMPARE(w->text(QStringLiteral("txtnom")), QStringLiteral("MARTIN"));
+    }
+
+    void aStudySavedWithTheWindowOpenIsListedOnlyOnceItOpensAgain_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("stored");        // the studies stored when the window opens
+        QTest::addColumn<bool>("deleteLastFirst"); // the last of them deleted from the list before the save
+        for (const QString &method : {Albam, Modern}) {
+            for (int stored : {0, 1, 31, 32, 33, 40, 100})
+                QTest::addRow("%s, %d stored", qPrintable(method), stored) << method << stored << false;
+            // SQLite gives the next study saved the row id of the last one deleted.
+            for (int stored : {1, 32, 33, 100})
+                QTest::addRow("%s, %d stored, the last deleted first", qPrintable(method), stored)
+                    << method << stored << true;
+        }
+    }
+    // The list holds the studies stored when the study window opened, less
+    // those deleted from it: a study saved meanwhile is not among them, as
+    // the saved notice says, and every row listed is read, copied and deleted
+    // as any other. The study shows once the window is opened again.
+    void aStudySavedWithTheWindowOpenIsListedOnlyOnceItOpensAgain()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, stored);
+        QFETCH(bool, deleteLastFirst);
+        Sandbox sandbox;
+        const QString file = databaseOf(method);
+        QVERIFY(sandbox.setupDatabases({file}));
+        QCOMPARE(storeNumberedStudies(sandbox.file(file), stored), QString());
+        StudyWindow *w = openStudy(sandbox, method);
+        StudyListWindow *list = studyList(method);
+        QStringList listed;
+        for (int study = 1; study <= stored; ++study)
+            listed << numbered(study);
+        if (deleteLastFirst) {
+            click(w, chooseButton(method));
+            deleteListed(sandbox, list, stored - 1);
+            QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+            listed.removeLast();
+            click(list, QStringLiteral("Command2"));
+        }
+
+        saveAs(sandbox, w, QStringLiteral("ZSAUVEE"));
+        click(w, chooseButton(method));
+        QVERIFY(list->isVisible());
+        QCOMPARE(listedNames(list), listed);
+        QCOMPARE(list->data()->rowCount(), listed.size());
+        if (!listed.isEmpty()) {
+            // "OK" on the last row copies its study.
+            list->grid()->setCurrentIndex(list->grid()->model()->index(listed.size() - 1, 0));
+            click(list, QStringLiteral("Command1"));
+            QVERIFY(!list->isVisible());
+            QCOMPARE(w->text(QStringLiteral("txtnom")), listed.last());
+
+            // The delete removes the last row's study, and that one only.
+            click(w, chooseButton(method));
+            deleteListed(sandbox, list, listed.size() - 1);
+            QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+            listed.removeLast();
+            QCOMPARE(listedNames(list), listed);
+        } else {
+            click(list, QStringLiteral("Command1"));
+            QVERIFY(!list->isVisible());
+            click(w, chooseButton(method));
+            click(list, QStringLiteral("Command3"));
+            QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+            QCOMPARE(sandbox.dialogs.boxes().first().text, QStringLiteral("Il n'y a aucune étude à supprimer."));
+        }
+        QCOMPARE(storedNames(sandbox.file(file)), listed + QStringList{QStringLiteral("ZSAUVEE")});
+
+        // Opened again, the window lists the study saved.
+        Forms::unload(w);
+        settle();
+        w = openStudy(sandbox, method);
+        click(w, chooseButton(method));
+        list = studyList(method);
+        QCOMPARE(listedNames(list), listed + QStringList{QStringLiteral("ZSAUVEE")});
     }
 
     void reopeningWithAMissingBoxIsReportedAndCopiesNothing_data()

@@ -7,6 +7,8 @@
 
 namespace orv::db {
 
+struct Error;
+
 // One connection to a database file, shared by the database and the record
 // sets opened from it, so that a record set can tell that its database was
 // closed. Only the database layer sees it.
@@ -17,6 +19,18 @@ struct Connection {
 
     QSqlDatabase handle() const { return QSqlDatabase::database(name, false); }
 };
+
+// SQLite takes a file of no byte for a new, empty database. The files opened
+// here were all written before, so such a file was emptied: a copy that
+// stopped short, or a file truncated by another program. Sets *why when the
+// file was emptied or the engine cannot tell.
+void checkNotEmptied(const QSqlDatabase &db, const QString &fileName, Error *why);
+
+// SQLite keeps what it learnt of a file under an open connection: one that
+// saw the file emptied takes it for no database even once it is whole again.
+// Opening the connection anew makes the next read see the file as it then
+// is. False when it cannot be opened again.
+bool reopen(QSqlDatabase db);
 
 // Whether a statement or one of its steps failed: SQLite finds a damaged
 // page only when it steps onto it, after the statement started well.

@@ -24,19 +24,6 @@ QStringList namesFrom(QSqlQuery &query)
     return names;
 }
 
-// SQLite takes a file of no byte for a new, empty database. The files opened
-// here were all written before, so such a file was emptied: a copy that
-// stopped short, or a file truncated by another program. Sets *why when the
-// file was emptied or the engine cannot tell.
-void checkNotEmptied(const QSqlDatabase &db, const QString &fileName, Error *why)
-{
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA page_count")) || !query.next())
-        *why = engineError(query.lastError(), fileName);
-    else if (query.value(0).toLongLong() == 0)
-        *why = Error(NotADatabase, fileName);
-}
-
 // Whether a cell holds the key, a number, as that number or as its digits.
 bool holdsKey(const QVariant &cell, const QVariant &key)
 {
@@ -64,6 +51,21 @@ QStringList quotedNames(const QStringList &names)
 
 } // namespace
 
+void checkNotEmptied(const QSqlDatabase &db, const QString &fileName, Error *why)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA page_count")) || !query.next())
+        *why = engineError(query.lastError(), fileName);
+    else if (query.value(0).toLongLong() == 0)
+        *why = Error(NotADatabase, fileName);
+}
+
+bool reopen(QSqlDatabase db)
+{
+    db.close();
+    return db.open();
+}
+
 void setLockWait(int milliseconds)
 {
     lockWait = milliseconds;
@@ -85,14 +87,10 @@ struct Database::Impl {
         QSqlDatabase::removeDatabase(connection->name);
     }
 
-    // SQLite keeps what it learnt of a file under an open connection: one
-    // that saw the file emptied takes it for no database even once it is
-    // whole again. A connection that found the file damaged is opened anew,
-    // so that the next read sees the file as it then is.
+    // A connection that found the file damaged is opened anew (see reopen).
     void reconnect()
     {
-        db.close();
-        if (!db.open())
+        if (!reopen(db))
             close();
     }
 

@@ -76,11 +76,15 @@ struct Recordset::Impl {
     QString table;
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
-    // How many rows, and the last row id among them, counted when first
-    // asked for and again after each change made here; end is -1 until then.
-    // Rows stored since by another program come after lastRowid and stay out.
-    int end = -1;
+    // The last row id when the record set was opened: the rows stored since
+    // (by the program's own save as by another program) come after it and
+    // stay out, so that the record set holds the rows the table held then.
+    // Lowered when the row that held it is deleted here, since SQLite gives
+    // the next row stored the row id after the largest one left.
     qint64 lastRowid = HighestRowid;
+    // How many of those rows are left, counted when first asked for and
+    // again after each change made here; -1 until then.
+    int end = -1;
     int pos = -1;
     bool onDeleted = false; // the current row was deleted; pos holds the row after it
 
@@ -127,10 +131,19 @@ struct Recordset::Impl {
     }
 
     // Keeps why a read failed, so that no other read is tried until
-    // retryReads(), and tells the observers once.
+    // retryReads(), and tells the observers once. The table was there when
+    // the record set was opened: a file that has none now was emptied under
+    // it, which is a damaged file, not a table missing from a whole one.
     bool readFailed(const QSqlQuery &query)
     {
-        fail(&readError, failure(query));
+        Error why = failure(query);
+        if (why.code == MissingTable) {
+            const QSqlDatabase db = connection->handle();
+            checkNotEmptied(db, connection->fileName, &why);
+            if (why.code == NotADatabase)
+                reopen(db);
+        }
+        fail(&readError, why);
         notify(Change::ReadFailed);
         return false;
     }
@@ -153,21 +166,38 @@ struct Recordset::Impl {
         return query.prepare(sql) || readFailed(query);
     }
 
-    // Counts the rows and finds the last row id.
+    // The largest row id up to `below`, LowestRowid when there is none.
+    bool findLastRowid(qint64 below)
+    {
+        // SQLite finds it at once, from the end of the table's row ids.
+        QSqlQuery query(connection->handle());
+        if (!prepare(query, QStringLiteral("SELECT max(_rowid_) FROM %1 WHERE _rowid_ <= ?").arg(quotedName(table))))
+            return false;
+        query.addBindValue(below);
+        if (!query.exec() || !query.next())
+            return readFailed(query);
+        lastRowid = query.value(0).isNull() ? LowestRowid : query.value(0).toLongLong();
+        return true;
+    }
+
+    // Counts the rows up to the last row id.
     bool count()
     {
         if (!canRead())
             return false;
-        // Apart, each is quick: SQLite counts through the smallest index, and
-        // finds the largest row id at the end of the table.
+        // All the rows less those stored since: SQLite counts all of them
+        // through the smallest index, without reading them, and the rows
+        // after the last row id are found from the end of the table, where
+        // they are few. One statement reads both from one state of the file.
         QSqlQuery query(connection->handle());
-        if (!prepare(query, QStringLiteral("SELECT (SELECT count(*) FROM %1), (SELECT max(_rowid_) FROM %1)")
+        if (!prepare(query, QStringLiteral("SELECT (SELECT count(*) FROM %1) - "
+                                           "(SELECT count(*) FROM %1 WHERE _rowid_ > ?)")
                                 .arg(quotedName(table))))
             return false;
+        query.addBindValue(lastRowid);
         if (!query.exec() || !query.next())
             return readFailed(query);
         end = query.value(0).toInt();
-        lastRowid = query.value(1).isNull() ? LowestRowid : query.value(1).toLongLong();
         return true;
     }
 
@@ -190,7 +220,6 @@ struct Recordset::Impl {
         pages.clear();
         bounds.clear();
         end = -1;
-        lastRowid = HighestRowid;
         readError = Error{};
     }
 
@@ -429,6 +458,31 @@ struct Recordset::Impl {
         return false;
     }
 
+    // A text whose bytes are not UTF-8 (written by a program of another
+    // code page) reads with a replacement character for each byte that is
+    // not: bound back, that text would never equal what is stored. Such a
+    // field is compared by its bytes as stored now (*bytes, in hex), once
+    // they are found to read as the text read then; RowChanged when the row
+    // is gone or differs.
+    bool storedBytes(qint64 rowid, const QString &field, const QString &read, QVariant *bytes, Error *error)
+    {
+        QSqlQuery query(connection->handle());
+        query.setForwardOnly(true);
+        if (!query.prepare(QStringLiteral("SELECT %1, hex(%1) FROM %2 WHERE _rowid_ = ? AND typeof(%1) = 'text'")
+                               .arg(quotedName(field), quotedName(table))))
+            return fail(error, failure(query));
+        query.addBindValue(rowid);
+        if (!query.exec())
+            return fail(error, failure(query));
+        const bool found = query.next();
+        if (failed(query))
+            return fail(error, failure(query));
+        if (!found || query.value(0).toString() != read)
+            return fail(error, failure(RowChanged));
+        *bytes = query.value(1);
+        return true;
+    }
+
     int find(int field, const QString &prefix, int from)
     {
         const int total = rows();
@@ -457,7 +511,8 @@ struct Recordset::Impl {
         // shown as a table without rows. The rows are counted only when
         // first asked for (a grid shown over them): counting a long table
         // takes tens of milliseconds, which a list opened hidden is spared.
-        if (!page(0)) {
+        // Which rows they are is fixed now, by the last row id.
+        if (!findLastRowid(HighestRowid) || !page(0)) {
             if (error)
                 *error = readError; // recorded as it was read
             return false;
@@ -564,7 +619,7 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
     // The row id alone is not enough: SQLite gives a freed row id to the
     // next row stored, so the row must still hold what was read from it.
     QString sql = QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quotedName(d->table));
-    QVariantList read{current->rowid};
+    QVariantList values{current->rowid};
     for (const QString &field : unchangedFields) {
         const int index = fieldIndex(field);
         if (index < 0) {
@@ -572,19 +627,34 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
             missing.field = field;
             return fail(error, missing);
         }
-        sql += QStringLiteral(" AND %1 IS ?").arg(quotedName(d->fields.at(index)));
-        read << current->cells.at(index);
+        const QString own = quotedName(d->fields.at(index));
+        const QVariant read = current->cells.at(index);
+        if (read.typeId() == QMetaType::QString && read.toString().contains(QChar::ReplacementCharacter)) {
+            QVariant bytes;
+            if (!d->storedBytes(current->rowid, d->fields.at(index), read.toString(), &bytes, error))
+                return false;
+            sql += QStringLiteral(" AND typeof(%1) = 'text' AND hex(%1) = ?").arg(own);
+            values << bytes;
+        } else {
+            sql += QStringLiteral(" AND %1 IS ?").arg(own);
+            values << read;
+        }
     }
     QSqlQuery query(d->connection->handle());
     if (!query.prepare(sql))
         return fail(error, d->failure(query));
-    for (const QVariant &value : read)
+    for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())
         return fail(error, d->failure(query));
     if (query.numRowsAffected() < 1)
         return fail(error, d->failure(RowChanged));
+    const qint64 deleted = current->rowid;
     d->reread();
+    // The rows stored since the record set was opened stay out, should the
+    // next one take the row id of the row deleted.
+    if (deleted == d->lastRowid)
+        d->findLastRowid(deleted);
     d->onDeleted = true;
     d->current = Impl::Current{};
     d->notify(Change::Rows);

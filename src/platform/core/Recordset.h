@@ -29,10 +29,12 @@ public:
     // The position of a field in fieldNames(), or -1.
     int fieldIndex(const QString &field) const;
 
-    // The rows of the record set: those the table held when they were first
-    // asked for (counted again after a change made through the record set).
-    // Rows that another program stores meanwhile join only then; rows it
-    // deletes leave the rows that follow them one place up.
+    // The rows of the record set: those the table held when it was opened,
+    // less those deleted since. Rows stored meanwhile, by this program or
+    // another, never join: a record set opened again holds them. The rows are
+    // counted when first asked for, and again after a change made through the
+    // record set; rows that another program deletes leave the rows that
+    // follow them one place up from then on.
     int recordCount() const;
     // Whether recordCount() tells how many rows there are: false while the
     // file failing kept them from being counted (it then tells the rows read).
@@ -66,7 +68,8 @@ public:
 
     // Deletes the current row from the table, by the row id it had when it
     // became current, only while it still holds, in each of the fields
-    // given, what was read from it then; when no such row is left (another
+    // given, what was read from it then (the stored bytes compared, whatever
+    // their encoding); when no such row is left (another
     // program deleted or changed it, and may have stored another row under
     // the same row id), nothing is deleted and the error is RowChanged. There
     // is then no current row until a move.
