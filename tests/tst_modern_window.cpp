@@ -97,6 +97,26 @@ private slots:
         QCOMPARE(w->button(QStringLiteral("Command8"))->text(), QStringLiteral("   Sélectionner            un lieu "));
     }
 
+    // Once "Oui" shows every first name, each label shows its caption whole
+    // on one line at its design place, "Prénom 2" too, designed narrower.
+    void firstNameLabelsShowTheirCaptionsOnOneLine()
+    {
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        QTest::mouseClick(w->findChild<QRadioButton *>(QStringLiteral("Option1(0)")), Qt::LeftButton);
+        const int rows[] = {540, 900, 1200, 1500};
+        for (int i = 0; i < 4; ++i) {
+            auto *label = w->findChild<QLabel *>(arrayName(QStringLiteral("label3"), i));
+            QVERIFY(label->isVisible());
+            QCOMPARE(label->text(), QStringLiteral("Prénom %1").arg(i + 1));
+            QCOMPARE(label->pos(), twipsRect(420, rows[i], 0, 0).topLeft());
+            QVERIFY(!label->wordWrap());
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 px").arg(label->width())));
+            QVERIFY(label->fontMetrics().height() <= label->contentsRect().height());
+        }
+    }
+
     void tabOrderFollowsTheEntriesThenTheButtons()
     {
         Sandbox sandbox;

@@ -91,6 +91,18 @@ Designed &Designed::transparent()
     return *this;
 }
 
+Designed &Designed::oneLine()
+{
+    if (auto *label = as<QLabel>()) {
+        label->setWordWrap(false);
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin()
+            + 2 * label->frameWidth();
+        if (label->width() < needed)
+            label->resize(needed, label->height());
+    }
+    return *this;
+}
+
 Designed &Designed::hidden()
 {
     m_control->setVisible(false);

@@ -39,6 +39,10 @@ public:
     Designed &text(const QString &text);
     // A label drawn over what lies beneath it.
     Designed &transparent();
+    // A label's caption on one line, whole: the label keeps its place and is
+    // widened to the caption, in its font as set so far, where the design
+    // made it too narrow.
+    Designed &oneLine();
     Designed &hidden();
     Designed &hoverCursor();
 

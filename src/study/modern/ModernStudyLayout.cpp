@@ -124,9 +124,11 @@ void ModernStudyWindow::buildNamePanel()
     label(d, QStringLiteral("Label1"), QStringLiteral("Nom "), {555, 120, 495, 255}).font(TimesNewRoman, 9.75, true);
     d.textBox(QStringLiteral("txtnom"), 1260, 120, 3636, 288).ground(PaleYellow);
     for (int i = 0; i < 4; ++i) {
+        // "Prénom 2" is designed narrower than the others, too narrow for its caption.
         label(d, arrayName(QStringLiteral("label3"), i), QStringLiteral("Prénom %1").arg(i + 1),
               {420, FirstNameRows[i], i == 1 ? 795 : 855, 255})
-            .font(TimesNewRoman, 9.75, true);
+            .font(TimesNewRoman, 9.75, true)
+            .oneLine();
         d.textBox(arrayName(QStringLiteral("txtprénom"), i), 1260, FirstNameRows[i], 3612, 288).ground(PaleYellow);
     }
     label(d, QStringLiteral("Label8"), QStringLiteral("Voulez-vous effectuer le calcul sur tous les prénoms ?"),
