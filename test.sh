@@ -6,11 +6,26 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --all
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+
+# Qt's offscreen platform says, for each window it is asked to raise or to
+# size, that it cannot: noise that would bury the summary. The programs get a
+# runtime folder of their own, which Qt otherwise warns about.
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+quiet() {
+  "$@" 2>&1 | sed -e '/^This plugin does not support /d'
+}
+
+quiet env QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+
+echo
+echo "Benchmarks: their figures are measured on this machine and compared with"
+echo "their targets; a target not met is reported, and never fails the run."
 for bench in bench_study_list bench_placetable bench_documents bench_print; do
   echo "== $bench"
-  QT_QPA_PLATFORM=offscreen "bench/$bench"
+  quiet env QT_QPA_PLATFORM=offscreen "bench/$bench"
 done
 # The typing target of the study lists is set for 10^5 studies.
 echo "== bench_study_list 100000"
-QT_QPA_PLATFORM=offscreen bench/bench_study_list 100000
+quiet env QT_QPA_PLATFORM=offscreen bench/bench_study_list 100000

@@ -46,6 +46,15 @@ inline const char *verdict(bool met)
     return met ? "met" : "NOT met";
 }
 
+// The last line of a benchmark: whether every target was met. The figures
+// are measured on the machine at hand, which may be loaded: they are read,
+// never turned into a failure of the run.
+inline void printOverall(bool met)
+{
+    std::printf("\nall targets %s (measured figures: a target not met is reported, never a failure of the run)\n",
+                verdict(met));
+}
+
 // A measure run in a process of its own (this program, with the arguments
 // given, in the folder given), so that memory figures are taken alike. The
 // child prints one "name value" pair a line; empty when it failed.

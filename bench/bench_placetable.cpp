@@ -173,6 +173,6 @@ int main(int argc, char **argv)
     const bool keyMet = figure(with, "key") <= KeyTargetMs;
     std::printf("  typing a place name, slowest key to the place selected and painted: %.1f ms; target %.0f ms: %s\n",
                 figure(with, "key"), KeyTargetMs, verdict(keyMet));
-    std::printf("\nall targets %s\n", verdict(listMet && keyMet));
+    printOverall(listMet && keyMet);
     return 0;
 }

@@ -299,6 +299,6 @@ int main(int argc, char **argv)
         std::printf("  one save: %.2f ms (median of %d) against %.2f ms into an empty table; target %.0f ms: %s\n",
                     figure(with, "save"), SaveSamples, figure(without, "save"), SaveTargetMs, verdict(saveMet));
     }
-    std::printf("\nall targets %s\n", allMet ? "met" : "NOT met");
+    printOverall(allMet);
     return 0;
 }
