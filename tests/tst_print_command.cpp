@@ -2,7 +2,8 @@
 // the sheet written as a PDF file through the printer dialog and read back
 // with poppler's tools; the guard, the cancel, a failing dialog, a failure
 // retried into a fresh document, a second failure, a full disk, a file that
-// may not be replaced, the job's name, and the real dialog.
+// may not be replaced, the mode of the file printed, the partial files that
+// killed prints left, the job's name, and the real dialog.
 #include "AlbamTestHelpers.h"
 #include "SmallDisk.h"
 #include "StudyMethods.h"
@@ -13,6 +14,7 @@
 #include "platform/WindowLook.h"
 #include "printing/SheetPainter.h"
 #include "printing/StudyPrint.h"
+#include "printing/core/PartialPdf.h"
 #include "printing/core/PdfFile.h"
 
 #include <QComboBox>
@@ -28,6 +30,11 @@
 #include <cmath>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -36,6 +43,8 @@ namespace {
 const QString PrintTitle = QStringLiteral("IMPRESSION");
 const QString SheetFailedText =
     QStringLiteral("L'étude n'a pas pu être imprimée : l'impression a échoué deux fois. Rien n'a été imprimé.");
+const QString DiskFullText = QStringLiteral("L'étude n'a pas pu être imprimée : le disque où se trouve le fichier "
+                                            "« %1 » est plein. Rien n'a été imprimé.");
 
 struct Word {
     QString text;
@@ -105,6 +114,32 @@ QStringList pdfFonts(const QString &file)
 QStringList printedFiles(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.pdf"), QStringLiteral(".*.pdf")}, QDir::Files | QDir::Hidden);
+}
+
+// The boxes of a study for a sheet printed without a window: letters alone.
+study::StudyTexts sampleTexts()
+{
+    study::StudyTexts texts;
+    texts.lifeLetters = QStringList(11, QStringLiteral("a"));
+    texts.matterLetters = QStringList(11, QStringLiteral("b"));
+    return texts;
+}
+
+// Prints an ALBAM sheet of the sample letters to the PDF file, without a window.
+printing::PrintOutcome printSample(ScriptedPrinter &printer, const QString &file)
+{
+    setProgramFolder(runFolder());
+    printer.queueConfirm(file);
+    return printing::printStudySheet(albam::method(), sampleTexts(), printing::windowTextMeasure(windowFont()),
+                                     nullptr);
+}
+
+// The permission bits of a file, in octal, as ls and chmod write them.
+QString modeOf(const QString &file)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8)
+                                                                   : QStringLiteral("missing");
 }
 
 study::StudyTexts windowTexts(QWidget *w, Method method)
@@ -217,6 +252,11 @@ private slots:
     void nonFinitePositionIsAFailure();
     void fullDiskKeepsTheOlderFile_data();
     void fullDiskKeepsTheOlderFile();
+    void printedFileKeepsTheModeItReplaces_data();
+    void printedFileKeepsTheModeItReplaces();
+    void stalePartialFilesAreRemoved_data();
+    void stalePartialFilesAreRemoved();
+    void aPrintInProgressIsNotTakenForStale();
     void damagedPdfIsNotWhole_data();
     void damagedPdfIsNotWhole();
     void fileThatMayNotBeReplacedIsTold_data();
@@ -436,9 +476,7 @@ void PrintCommandTest::nonFinitePositionIsAFailure()
     QVERIFY2(missingPdfTool().isEmpty(), qPrintable(missingPdfTool()));
     Sandbox sandbox;
     setProgramFolder(runFolder());
-    study::StudyTexts texts;
-    texts.lifeLetters = QStringList(11, QStringLiteral("a"));
-    texts.matterLetters = QStringList(11, QStringLiteral("b"));
+    const study::StudyTexts texts = sampleTexts();
     const printing::TextMeasure window = printing::windowTextMeasure(windowFont());
     int measures = 0;
     const printing::TextMeasure nanOnce = [&](const QString &text) {
@@ -491,12 +529,140 @@ void PrintCommandTest::fullDiskKeepsTheOlderFile()
     sandbox.printer.queueConfirm(file);
     print(w);
 
-    // The engine reports no error; the file written is found wanting, twice.
-    QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({box(48, PrintTitle, SheetFailedText)}));
+    // The engine reports no error; the file written is found wanting, twice,
+    // on a disk left without a block free.
+    QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({box(48, PrintTitle, DiskFullText.arg(file))}));
     QCOMPARE(sandbox.printer.documentsBegun, 2);
     QCOMPARE(printedFiles(folder), older.isEmpty() ? QStringList() : QStringList({QStringLiteral("étude.pdf")}));
     QCOMPARE(readBytes(file), older);
     QVERIFY(!sandbox.ended);
+}
+
+void PrintCommandTest::printedFileKeepsTheModeItReplaces_data()
+{
+    // The mode of the file printed over (none: a new file), the user's umask,
+    // and the mode of the file printed.
+    QTest::addColumn<int>("older");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("over a file of mode 600") << 0600 << 022 << QStringLiteral("600");
+    QTest::newRow("over a file of mode 640") << 0640 << 022 << QStringLiteral("640");
+    QTest::newRow("over a file of mode 664, umask 077") << 0664 << 077 << QStringLiteral("664");
+    QTest::newRow("new file, umask 077") << -1 << 077 << QStringLiteral("600");
+    QTest::newRow("new file, umask 022") << -1 << 022 << QStringLiteral("644");
+}
+
+void PrintCommandTest::printedFileKeepsTheModeItReplaces()
+{
+    QFETCH(int, older);
+    QFETCH(int, mask);
+    QFETCH(QString, mode);
+    Sandbox sandbox;
+    const QString file = sandbox.file(QStringLiteral("droits.pdf"));
+    if (older >= 0) {
+        QVERIFY(writeBytes(file, "older"));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(older)), 0);
+    }
+    const mode_t previous = ::umask(mode_t(mask));
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+
+    QCOMPARE(int(printSample(sandbox.printer, file)), int(printing::PrintOutcome::Printed));
+    QVERIFY(printing::isWholePdf(readBytes(file)));
+    QCOMPARE(modeOf(file), mode);
+}
+
+namespace {
+// What stands under a partial file's name: a file, a file that a print in
+// progress holds locked, a symbolic link to a file elsewhere, or a folder.
+enum Kind { File, Held, Link, Folder };
+} // namespace
+
+void PrintCommandTest::stalePartialFilesAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("left by a killed print") << QStringLiteral(".orvandel-Ab12Cd.pdf") << int(File) << false;
+    QTest::newRow("left by a killed print, digits") << QStringLiteral(".orvandel-907163.pdf") << int(File) << false;
+    QTest::newRow("held by a print in progress") << QStringLiteral(".orvandel-EnCour.pdf") << int(Held) << true;
+    QTest::newRow("symbolic link") << QStringLiteral(".orvandel-LienXY.pdf") << int(Link) << true;
+    QTest::newRow("folder") << QStringLiteral(".orvandel-Dossie.pdf") << int(Folder) << true;
+    QTest::newRow("three letters") << QStringLiteral(".orvandel-abc.pdf") << int(File) << true;
+    QTest::newRow("seven letters") << QStringLiteral(".orvandel-ABCDEFG.pdf") << int(File) << true;
+    QTest::newRow("not hidden") << QStringLiteral("orvandel-ABCDEF.pdf") << int(File) << true;
+    QTest::newRow("accented letter") << QStringLiteral(".orvandel-ABCDÉF.pdf") << int(File) << true;
+    QTest::newRow("other extension") << QStringLiteral(".orvandel-ABCDEF.pdf~") << int(File) << true;
+}
+
+void PrintCommandTest::stalePartialFilesAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(bool, kept);
+    Sandbox sandbox;
+    const QString folder = sandbox.file(QStringLiteral("études"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QLatin1Char('/') + name;
+    const QString linked = sandbox.file(QStringLiteral("ailleurs.pdf"));
+    QVERIFY(writeBytes(linked, "elsewhere"));
+    int held = -1;
+    const auto release = qScopeGuard([&held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    switch (Kind(kind)) {
+    case File:
+        QVERIFY(writeBytes(path, "partial"));
+        break;
+    case Held:
+        QVERIFY(writeBytes(path, "partial"));
+        held = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        break;
+    case Link:
+        QVERIFY(QFile::link(linked, path));
+        break;
+    case Folder:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    }
+
+    const QString file = folder + QStringLiteral("/étude.pdf");
+    QCOMPARE(int(printSample(sandbox.printer, file)), int(printing::PrintOutcome::Printed));
+    QVERIFY(printing::isWholePdf(readBytes(file)));
+    QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), kept);
+    if (kept && kind != Folder)
+        QCOMPARE(readBytes(path), Kind(kind) == Link ? QByteArray("elsewhere") : QByteArray("partial"));
+    QCOMPARE(readBytes(linked), QByteArray("elsewhere"));
+    // Nothing else is left beside the sheet.
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList expected = {QStringLiteral("étude.pdf")};
+    if (kept)
+        expected.append(name);
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+}
+
+void PrintCommandTest::aPrintInProgressIsNotTakenForStale()
+{
+    Sandbox sandbox;
+    // Another copy of the program starts a print to the same folder while
+    // this one draws its sheet.
+    QStringList whileDrawing;
+    sandbox.printer.whileDrawing = [&] {
+        printing::removeStalePartialPdfs(sandbox.path());
+        whileDrawing = printedFiles(sandbox.path());
+    };
+    const QString file = sandbox.file(QStringLiteral("étude.pdf"));
+    QCOMPARE(int(printSample(sandbox.printer, file)), int(printing::PrintOutcome::Printed));
+
+    QCOMPARE(whileDrawing.size(), 1);
+    QVERIFY2(whileDrawing[0].startsWith(QStringLiteral(".orvandel-")), qPrintable(whileDrawing[0]));
+    QCOMPARE(sandbox.printer.documentsBegun, 1);
+    QVERIFY(printing::isWholePdf(readBytes(file)));
+    QCOMPARE(printedFiles(sandbox.path()), QStringList({QStringLiteral("étude.pdf")}));
 }
 
 void PrintCommandTest::damagedPdfIsNotWhole_data()
@@ -521,15 +687,8 @@ void PrintCommandTest::damagedPdfIsNotWhole()
     QFETCH(int, lostBytes);
     QFETCH(bool, whole);
     Sandbox sandbox;
-    setProgramFolder(runFolder());
-    study::StudyTexts texts;
-    texts.lifeLetters = QStringList(11, QStringLiteral("a"));
-    texts.matterLetters = QStringList(11, QStringLiteral("b"));
     const QString file = sandbox.file(QStringLiteral("entière.pdf"));
-    sandbox.printer.queueConfirm(file);
-    const printing::TextMeasure measure = printing::windowTextMeasure(windowFont());
-    QCOMPARE(int(printing::printStudySheet(albam::method(), texts, measure, nullptr)),
-             int(printing::PrintOutcome::Printed));
+    QCOMPARE(int(printSample(sandbox.printer, file)), int(printing::PrintOutcome::Printed));
     QByteArray pdf = readBytes(file);
     QVERIFY(pdf.size() > 10000);
     pdf.remove(lostFrom < 0 ? pdf.size() + lostFrom : lostFrom, lostBytes);

@@ -1,11 +1,13 @@
 // The printed study sheets item by item: the figures, the texts and their
 // order for both methods, box texts printed as they stand, the failures of a
-// non-finite measure, and the drawing of the items on a print device.
+// non-finite measure, and the drawing of the items on a print device; and the
+// wholeness check of a PDF file against crafted cross-reference counts.
 #include "StudyMethods.h"
 #include "TestSupport.h"
 
 #include "platform/Fonts.h"
 #include "printing/SheetPainter.h"
+#include "printing/core/PdfFile.h"
 #include "printing/core/StudySheet.h"
 
 #include <QFontInfo>
@@ -270,6 +272,20 @@ protected:
     }
 };
 
+// A PDF of one object whose cross-reference section says it holds `count`
+// entries and holds `entries` of them, with its trailer and end marker where
+// they belong.
+QByteArray craftedPdf(const QByteArray &count, int entries)
+{
+    QByteArray pdf = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n";
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 " + count + "\n";
+    for (int i = 0; i < entries; ++i)
+        pdf += i == 0 ? "0000000000 65535 f \n" : "0000000009 00000 n \n";
+    pdf += "trailer\n<< /Size 2 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+    return pdf;
+}
+
 } // namespace
 
 class PrintSheetTest : public QObject {
@@ -290,6 +306,8 @@ private slots:
     void printedFacesResolve_data();
     void printedFacesResolve();
     void paintingPlacesEachItemInTwips();
+    void crossReferenceCountIsBoundByTheFile_data();
+    void crossReferenceCountIsBoundByTheFile();
 };
 
 void PrintSheetTest::figuresAtTheirPlacesInDrawingOrder_data()
@@ -554,6 +572,34 @@ void PrintSheetTest::paintingPlacesEachItemInTwips()
         QVERIFY(e.fonts[i].pointSizeF() == 12 || e.fonts[i].pointSizeF() == 14 || e.fonts[i].pointSizeF() == 16
                 || e.fonts[i].pointSizeF() == 20);
     }
+}
+
+void PrintSheetTest::crossReferenceCountIsBoundByTheFile_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("count as written") << QByteArray("2") << 2 << true;
+    QTest::newRow("one entry more than written") << QByteArray("3") << 2 << false;
+    // The 20-byte entries the count gives run one past the end of the file.
+    const QByteArray pdf = craftedPdf("2", 2);
+    const QByteArray section = "xref\n0 2\n";
+    const qsizetype afterSection = pdf.indexOf(section) + section.size();
+    QTest::newRow("entries just past the end")
+        << QByteArray::number((pdf.size() - afterSection) / 20 + 1) << 2 << false;
+    // Times 20, this count comes round to the two entries written.
+    QTest::newRow("count that wraps onto the entries written") << QByteArray::number(2 + (qint64(1) << 62)) << 2
+                                                                << false;
+    QTest::newRow("largest count") << QByteArray::number(std::numeric_limits<qint64>::max()) << 2 << false;
+    QTest::newRow("count past the largest integer, no entry") << QByteArray("99999999999999999999") << 0 << false;
+}
+
+void PrintSheetTest::crossReferenceCountIsBoundByTheFile()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(int, entries);
+    QFETCH(bool, whole);
+    QCOMPARE(isWholePdf(craftedPdf(count, entries)), whole);
 }
 
 QTEST_MAIN(PrintSheetTest)

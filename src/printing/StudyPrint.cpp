@@ -2,17 +2,14 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/core/DiskRoom.h"
 #include "printing/SheetPainter.h"
-#include "printing/core/PdfFile.h"
+#include "printing/core/PartialPdf.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace orv::printing {
 
@@ -25,6 +22,8 @@ const QString DialogFailedText =
     QStringLiteral("Le choix de l'imprimante a échoué. L'étude n'a pas été imprimée.");
 const QString SheetFailedText =
     QStringLiteral("L'étude n'a pas pu être imprimée : l'impression a échoué deux fois. Rien n'a été imprimé.");
+const QString DiskFullText = QStringLiteral("L'étude n'a pas pu être imprimée : le disque où se trouve le fichier "
+                                            "« %1 » est plein. Rien n'a été imprimé.");
 const QString FolderText = QStringLiteral("« %1 » est un dossier, pas un fichier : indiquez le nom du fichier PDF "
                                           "à écrire. L'étude n'a pas été imprimée.");
 const QString ReadOnlyText = QStringLiteral("Le fichier « %1 » est en lecture seule : il n'a pas été remplacé. "
@@ -44,55 +43,43 @@ bool isReadOnly(const QFileInfo &file)
     return !file.isWritable() || !(file.permissions() & QFileDevice::WriteOwner);
 }
 
-bool isWholePdfFile(const QString &path)
+// How one attempt at printing the sheet ended.
+enum class Attempt { Printed, Failed, DiskFull };
+
+// The sheet drawn into one print document on the printer as it stands.
+bool drawSheet(const Sheet &sheet, QPrinter *printer)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && isWholePdf(file.readAll());
+    QPainter painter;
+    if (!beginPrintDocument(&painter, printer))
+        return false;
+    paintSheet(&painter, sheet);
+    return endPrintDocument(&painter, printer);
 }
 
-// rename(2) puts the new file in the place of the old one in one step: at no
-// moment is there no file of that name, or half of one.
-bool replaceFile(const QString &from, const QString &to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// One print document holding the whole sheet. A PDF file is written under a
-// temporary name beside the chosen one and takes its name only once whole, so
+// One print document holding the whole sheet. A PDF file is written into a
+// partial file beside the chosen one, which takes its name only once whole:
 // a failed document (a full disk among the causes, which the PDF engine does
 // not report) leaves no file behind and an older file of that name is kept.
-bool sendSheet(const Sheet &sheet, QPrinter *printer)
+Attempt sendSheet(const Sheet &sheet, QPrinter *printer)
 {
     // The sheet runs down to y 14000 and across past x 10220: a portrait page.
     printer->setPageOrientation(QPageLayout::Portrait);
 
     const QString target = pdfTarget(*printer);
-    const bool toFile = !target.isEmpty();
-    QTemporaryFile partial(QFileInfo(target).absolutePath() + QStringLiteral("/.orvandel-XXXXXX.pdf"));
-    if (toFile) {
-        if (!partial.open())
-            return false;
-        partial.close();
-        printer->setOutputFileName(partial.fileName());
-    }
+    if (target.isEmpty())
+        return drawSheet(sheet, printer) ? Attempt::Printed : Attempt::Failed;
 
-    QPainter painter;
-    bool ok = beginPrintDocument(&painter, printer);
-    if (ok) {
-        paintSheet(&painter, sheet);
-        ok = endPrintDocument(&painter, printer);
-    }
-
-    if (toFile) {
-        printer->setOutputFileName(target);
-        // The temporary file was made readable by its owner alone.
-        const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        ok = ok && isWholePdfFile(partial.fileName()) && QFile::setPermissions(partial.fileName(), readable)
-             && replaceFile(partial.fileName(), target);
-        partial.setAutoRemove(!ok);
-    }
-    return ok;
+    PartialPdf partial(target);
+    if (!partial.create())
+        return outOfRoom(target) ? Attempt::DiskFull : Attempt::Failed;
+    printer->setOutputFileName(partial.fileName());
+    const bool drawn = drawSheet(sheet, printer);
+    printer->setOutputFileName(target);
+    if (drawn && partial.commit())
+        return Attempt::Printed;
+    // Asked while the partial file still takes its room: the engine fills
+    // the disk up to its last block before a write fails.
+    return outOfRoom(partial.fileName()) ? Attempt::DiskFull : Attempt::Failed;
 }
 
 } // namespace
@@ -122,13 +109,23 @@ PrintOutcome printStudySheet(const study::Method &method, const study::StudyText
         return PrintOutcome::Refused;
     }
 
-    // A failure is tried once more from the start, into a new document.
+    // Partial files that prints killed midway left beside the chosen one go
+    // before this print adds its own.
+    if (!target.filePath().isEmpty())
+        removeStalePartialPdfs(target.absolutePath());
+
+    // A failure is tried once more from the start, into a new document; the
+    // last one is told.
+    Attempt last = Attempt::Failed;
     for (int attempt = 0; attempt < 2; ++attempt) {
         Sheet sheet;
-        if (buildSheet(method, texts, measure, &sheet) && sendSheet(sheet, &printer))
+        last = buildSheet(method, texts, measure, &sheet) ? sendSheet(sheet, &printer) : Attempt::Failed;
+        if (last == Attempt::Printed)
             return PrintOutcome::Printed;
     }
-    msgBox(SheetFailedText, MsgWarning, PrintTitle);
+    msgBox(last == Attempt::DiskFull ? DiskFullText.arg(QDir::toNativeSeparators(target.filePath()))
+                                     : SheetFailedText,
+           MsgWarning, PrintTitle);
     return PrintOutcome::Failed;
 }
 

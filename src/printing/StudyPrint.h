@@ -13,9 +13,10 @@ enum class PrintOutcome { Printed, Cancelled, DialogFailed, Refused, Failed };
 // computed: the printer dialog, then the one-page sheet, as a print job named
 // after the study. A cancel shows "Vous avez annulé l'impression!"; a dialog
 // that fails, a PDF file chosen that is a folder or read-only, or a sheet that
-// fails twice, is told in a French message box and nothing is printed. A
-// failure is retried once into a fresh document, so a page never carries items
-// twice.
+// fails twice (a full disk told as such), is told in a French message box and
+// nothing is printed. A failure is retried once into a fresh document, so a
+// page never carries items twice. A print to a PDF file first removes the
+// partial files that killed prints left in its folder.
 // The window's boxes are only read.
 PrintOutcome printStudySheet(const study::Method &method, const study::StudyTexts &texts,
                              const TextMeasure &measure, QWidget *parent);

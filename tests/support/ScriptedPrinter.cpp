@@ -22,7 +22,10 @@ bool ScriptedPrinter::beginDocument(QPainter *painter, QPrinter *printer)
 {
     ++documentsBegun;
     lastLayout = printer->pageLayout();
-    return painter->begin(printer);
+    const bool begun = painter->begin(printer);
+    if (whileDrawing)
+        whileDrawing();
+    return begun;
 }
 
 bool ScriptedPrinter::endDocument(QPainter *painter, QPrinter *printer)

@@ -6,12 +6,15 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <functional>
+
 namespace orv::test {
 
 // The printer of a test. The dialog answers from a queue (a cancel when it is
 // empty): confirmed with the printer set to write a PDF file (in the
 // orientation the user picked), cancelled, or failed. The next
 // `failingDocuments` documents are refused by the printer when they end.
+// `whileDrawing`, when set, runs as each document has begun, its output open.
 class ScriptedPrinter : public PrinterService {
 public:
     PrinterChoice choosePrinter(QPrinter *printer, QWidget *parent) override;
@@ -26,6 +29,7 @@ public:
     void queueFailure() { m_answers.append({PrinterChoice::Failed, QString(), QPageLayout::Portrait}); }
 
     int failingDocuments = 0;
+    std::function<void()> whileDrawing;
     int dialogsShown = 0;
     int documentsBegun = 0;
     int documentsEnded = 0; // ended and accepted by the printer

@@ -22,8 +22,15 @@ bool isWholePdf(const QByteArray &pdf)
     const QRegularExpressionMatch xref = section.match(head);
     if (!xref.hasMatch())
         return false;
-    const qsizetype trailer = table + xref.capturedLength(0) + xref.captured(1).toLongLong() * 20;
-    return pdf.mid(trailer, 7) == "trailer";
+    // A count whose entries cannot fit in what follows is no whole table (and
+    // one that large would overflow as a byte count); one past the largest
+    // integer does not read as a number at all.
+    bool counted = false;
+    const qint64 entries = xref.captured(1).toLongLong(&counted);
+    const qsizetype entriesStart = table + xref.capturedLength(0);
+    if (!counted || entries > (pdf.size() - entriesStart) / 20)
+        return false;
+    return pdf.mid(entriesStart + entries * 20, 7) == "trailer";
 }
 
 } // namespace orv::printing

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace orv::printing {
+
+// The file a PDF is written into before it takes the name the user chose: it
+// lies beside that file under a hidden name of the program's own,
+// ".orvandel-" then six letters or digits then ".pdf", and takes the chosen
+// name in one step only once it is whole, so that a failed print leaves an
+// older file of that name as it was. Its descriptor stays open, with an
+// exclusive lock on it, for as long as the object lives: a partial file that
+// no process holds locked is the leftover of a print that was killed
+// (removeStalePartialPdfs). The file is removed when the object goes, unless
+// it took the chosen name.
+class PartialPdf {
+public:
+    explicit PartialPdf(const QString &target);
+    ~PartialPdf();
+    PartialPdf(const PartialPdf &) = delete;
+    PartialPdf &operator=(const PartialPdf &) = delete;
+
+    // Creates the file, locked, under a name no other file has. A new file
+    // gets the mode the user's umask leaves of 0666. False when it cannot be
+    // made.
+    bool create();
+    // The file to write the PDF into; empty until created.
+    QString fileName() const { return m_path; }
+    // Puts the written file in the place of the chosen one when it is a whole
+    // PDF (isWholePdf), with the mode of the file it replaces, if any. False,
+    // and the chosen file untouched, otherwise.
+    bool commit();
+
+private:
+    QString m_target;
+    QString m_path;
+    int m_fd = -1;
+    bool m_committed = false;
+};
+
+// Removes from the folder the partial files that prints killed midway left
+// behind: the regular files (not links) named as the program names its
+// partial files that no process holds locked. A partial file that a print in
+// progress holds, from this program or another copy of it, and every other
+// file, are left alone.
+void removeStalePartialPdfs(const QString &folder);
+
+} // namespace orv::printing
