@@ -363,6 +363,7 @@ private slots:
     void failuresAreToldAndChangeNothing_data();
     void failuresAreToldAndChangeNothing();
     void fullDiskKeepsThePreviousDocument();
+    void longRunOfMarksIsWritten();
     void openerThatFailsIsTold_data();
     void openerThatFailsIsTold();
     void openerOutlivesTheProgram();
@@ -435,6 +436,45 @@ void InterpretationDocumentsTest::textsAsWritten_data()
     QTest::newRow("letters of other scripts")
         << QString::fromUtf8("Ŝimon ŁUKASZ") << QString::fromUtf8("שלום, Ἀλέξανδρος, 東京 🌳")
         << QByteArray("Ŝimon ŁUKASZ") << QByteArray("שלום, Ἀλέξανδρος, 東京 🌳");
+    QTest::newRow("French accents")
+        << name << QString::fromUtf8("Où êtes-vous, Noël ? À l'été, ça ira.") << QByteArray("Léa  DURAND")
+        << QByteArray("Où êtes-vous, Noël ? À l'été, ça ira.");
+    // The points of a letter are sorted by their combining class: a dagesh
+    // typed before a sheva is written after it.
+    QTest::newRow("Hebrew points")
+        << name << QString::fromUtf8("\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u05d1\u05bc\u05b0")
+        << QByteArray("Léa  DURAND") << QByteArray("\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u05d1\u05b0\u05bc");
+
+    // Runs of combining marks: a combining grapheme joiner (U+034F) after
+    // every 30 marks in a row, those of a precomposed letter counted.
+    const QString marks29(29, acute);
+    const QByteArray written29 = marks29.toUtf8();
+    const QByteArray joiner = "\xcd\x8f";
+    const QByteArray writtenAcute = "\xcc\x81";
+    QTest::newRow("30 marks") << name << QString("x" + marks29 + acute) << QByteArray("Léa  DURAND")
+                              << QByteArray("x" + written29 + writtenAcute);
+    QTest::newRow("31 marks: a joiner after the 30th")
+        << name << QString("x" + marks29 + acute + acute) << QByteArray("Léa  DURAND")
+        << QByteArray("x" + written29 + writtenAcute + joiner + writtenAcute);
+    QTest::newRow("é and 30 marks: its own mark counts")
+        << name << QString(QString::fromUtf8("é") + marks29 + acute) << QByteArray("Léa  DURAND")
+        << QByteArray("é" + written29 + joiner + writtenAcute);
+    QTest::newRow("e, its accent and 30 marks")
+        << name << QString("e" + marks29 + acute + acute) << QByteArray("Léa  DURAND")
+        << QByteArray("é" + written29 + joiner + writtenAcute);
+    QTest::newRow("a mark that stands for two")
+        << name << QString("x" + marks29 + QChar(0x0344)) << QByteArray("Léa  DURAND")
+        << QByteArray("x" + written29 + joiner + "\xcc\x88" + writtenAcute);
+    QTest::newRow("each run sorted on its own")
+        << name << QString("x" + QString(QString(acute) + QChar(0x0323)).repeated(16)) << QByteArray("Léa  DURAND")
+        << QByteArray("x" + QByteArray("\xcc\xa3").repeated(15) + writtenAcute.repeated(15) + joiner + "\xcc\xa3"
+                      + writtenAcute);
+    QTest::newRow("a letter begins a new run")
+        << name << QString("x" + marks29.left(20) + "q" + marks29.left(20)) << QByteArray("Léa  DURAND")
+        << QByteArray("x" + written29.left(40) + "q" + written29.left(40));
+    QTest::newRow("in the name line")
+        << QString("x" + marks29 + acute + acute + "  DURAND") << QString("x")
+        << QByteArray("x" + written29 + writtenAcute + joiner + writtenAcute + "  DURAND") << QByteArray("x");
 }
 
 void InterpretationDocumentsTest::textsAsWritten()
@@ -724,6 +764,33 @@ void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
     QVERIFY(sandbox.dialogs.boxes().isEmpty());
     QVERIFY(fileBytes(lifePath()).endsWith("Texte du canal 22.\r\n"));
     QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
+}
+
+// Marks of two combining classes in one long run, which normalizing sorts:
+// the document is written, with a joiner after every 30 marks and each mark
+// kept.
+void InterpretationDocumentsTest::longRunOfMarksIsWritten()
+{
+    const int marks = 60000;
+    QString text("x");
+    for (int i = 0; i < marks; ++i)
+        text += QChar(i % 2 ? 0x0301 : 0x0323);
+    Sandbox sandbox;
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, [&](int channel, int key, FixtureRecord *record) {
+                 *record = {"Beth - Aleph", channel == 1 ? text : "Texte."};
+                 return key == 1;
+             }),
+             QString());
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
+
+    const QString document = QString::fromUtf8(fileBytes(lifePath()));
+    QCOMPARE(document.count(QChar(0x034F)), marks / 30 - 1);
+    QCOMPARE(document.count(QChar(0x0323)), marks / 2);
+    QCOMPARE(document.count(QChar(0x0301)), marks / 2);
+    const QString firstRun = "\nx" + QString(15, QChar(0x0323)) + QString(15, QChar(0x0301)) + QChar(0x034F);
+    QVERIFY(document.contains(firstRun));
 }
 
 void InterpretationDocumentsTest::openerThatFailsIsTold_data()

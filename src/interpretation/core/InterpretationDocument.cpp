@@ -1,5 +1,7 @@
 #include "interpretation/core/InterpretationDocument.h"
 
+#include "interpretation/core/StreamSafeText.h"
+
 #include <QSaveFile>
 
 namespace orv::interpretation {
@@ -31,14 +33,15 @@ const QString Header = QStringLiteral(
 
 // What a document may hold: no control character but CR, LF and TAB (a NUL
 // ends the text early in many a word processor), and each accented letter
-// composed, as one character, so that it shows as one.
+// composed, as one character, so that it shows as one. Long runs of
+// combining marks are cut first, so that composing them stays quick.
 QByteArray documentBytes(QString text)
 {
     text.removeIf([](QChar c) {
         return c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n')
             && c != QLatin1Char('\r');
     });
-    return text.normalized(QString::NormalizationForm_C).toUtf8();
+    return streamSafe(text).normalized(QString::NormalizationForm_C).toUtf8();
 }
 
 } // namespace
