@@ -5,6 +5,7 @@
 #include "AlbamTestHelpers.h"
 #include "interpretation_fixture.h"
 #include "modern_study_fixture.h"
+#include "OrdinaryUser.h"
 #include "SmallDisk.h"
 
 #include "interpretation/InterpretationWindow.h"
@@ -293,6 +294,22 @@ QStringList versions(const QString &all)
     return QStringList(22, all);
 }
 
+// What the tree-of-life document's request tells when it cannot write the
+// document, %1 the program's folder.
+const QString FullDiskText = QString::fromUtf8(
+    "Le document « interprétationv.wri » ne peut être écrit dans le dossier « %1 » : le disque où se trouve ce "
+    "dossier est plein.\nFaites de la place sur ce disque, puis recommencez.");
+const QString RefusedText = QString::fromUtf8(
+    "Le document « interprétationv.wri » ne peut être écrit dans le dossier « %1 ».\nVérifiez que ce dossier "
+    "accepte l'écriture et que le document n'est pas ouvert dans un autre programme.");
+
+// Texts that make a tree-of-life document of more than 20,000 bytes.
+bool longRecord(int channel, int key, FixtureRecord *record)
+{
+    *record = {"Beth - Aleph", QString("Texte long du canal %1. ").arg(channel).repeated(40)};
+    return key == 1;
+}
+
 // Records the cursor that is shown while the desktop is asked to open a document.
 class CursorProbeShell : public ScriptedShell {
 public:
@@ -363,6 +380,8 @@ private slots:
     void failuresAreToldAndChangeNothing_data();
     void failuresAreToldAndChangeNothing();
     void fullDiskKeepsThePreviousDocument();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
     void longRunOfMarksIsWritten();
     void openerThatFailsIsTold_data();
     void openerThatFailsIsTold();
@@ -648,12 +667,7 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
         << QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier « %2 » : un "
                              "dossier porte déjà ce nom.\nRenommez ou déplacez ce dossier, puis recommencez.")
         << false << 22;
-    QTest::newRow("program folder gone")
-        << "no folder" << 48 << "Erreur"
-        << QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier « %2 ».\n"
-                             "Vérifiez que ce dossier accepte l'écriture et que le document n'est pas ouvert dans un "
-                             "autre programme.")
-        << false << 22;
+    QTest::newRow("program folder gone") << "no folder" << 48 << "Erreur" << RefusedText.arg("%2") << false << 22;
     QTest::newRow("no program opens it")
         << "no handler" << 64 << "Information"
         << QString::fromUtf8("Le document « interprétationv.wri » a été écrit dans le dossier « %2 », mais aucun "
@@ -747,10 +761,9 @@ void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
     click(w, "Command6");
     const auto boxes = sandbox.dialogs.boxes();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier "
-                                              "« %1 ».\nVérifiez que ce dossier accepte l'écriture et que le document "
-                                              "n'est pas ouvert dans un autre programme.")
-                                .arg(QDir::toNativeSeparators(disk.path())));
+    QCOMPARE(boxes[0].style, 48);
+    QCOMPARE(boxes[0].title, QString("Erreur"));
+    QCOMPARE(boxes[0].text, FullDiskText.arg(QDir::toNativeSeparators(disk.path())));
     QCOMPARE(fileBytes(lifePath()), previous);
     QVERIFY(sandbox.shell.opened.isEmpty());
     // No unfinished copy is left beside it.
@@ -764,6 +777,71 @@ void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
     QVERIFY(sandbox.dialogs.boxes().isEmpty());
     QVERIFY(fileBytes(lifePath()).endsWith("Texte du canal 22.\r\n"));
     QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
+}
+
+void InterpretationDocumentsTest::readOnlyFolder_data()
+{
+    QTest::addColumn<int>("earlier");  // the size of the earlier document; 0: none
+    QTest::addColumn<bool>("fill");    // the disk filled before the request
+    QTest::addColumn<QString>("told"); // the box's text, %1 the folder; empty: written, no box
+    QTest::newRow("a longer document on a full disk") << 10000 << true << FullDiskText;
+    QTest::newRow("a shorter document on a full disk") << 40000 << true << QString();
+    QTest::newRow("a longer document with room enough") << 10000 << false << QString();
+    QTest::newRow("no earlier document") << 0 << false << RefusedText;
+}
+
+// A program folder that takes no new file (mode 0555, which binds the
+// superuser too once it gives up its override) holding an earlier document
+// that may be written: the new document is written over it when the disk
+// has room for it; else the earlier document stays byte for byte and the
+// full disk is told.
+void InterpretationDocumentsTest::readOnlyFolder()
+{
+    QFETCH(int, earlier);
+    QFETCH(bool, fill);
+    QFETCH(QString, told);
+    Sandbox sandbox;
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, longRecord), QString());
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    // The document as a folder that takes new files has it.
+    click(w, "Command6");
+    const QByteArray document = fileBytes(lifePath());
+    QVERIFY(document.size() > 20000);
+    sandbox.shell.opened.clear();
+
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        QSKIP("No small filesystem can be mounted here: the test needs the rights of root.");
+    const QString folder = QDir(disk.path()).filePath("programme");
+    QVERIFY(QDir().mkdir(folder));
+    setProgramFolder(folder);
+    const QByteArray previous = QByteArray("Le document d'avant.\r\n").repeated(earlier / 22 + 1).left(earlier);
+    if (earlier > 0)
+        QVERIFY(writeBytes(lifePath(), previous));
+    if (fill)
+        QVERIFY(disk.fill());
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther));
+    {
+        OrdinaryUser user;
+        QVERIFY(user.lowered());
+        QVERIFY(!QFile(QDir(folder).filePath("essai")).open(QIODevice::WriteOnly));
+        click(w, "Command6");
+    }
+
+    const bool written = told.isEmpty();
+    QCOMPARE(fileBytes(lifePath()), written ? document : earlier > 0 ? previous : QByteArray("<no file>"));
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), written ? 0 : 1);
+    if (!written) {
+        QCOMPARE(boxes[0].style, 48);
+        QCOMPARE(boxes[0].title, QString("Erreur"));
+        QCOMPARE(boxes[0].text, told.arg(QDir::toNativeSeparators(folder)));
+    }
+    QCOMPARE(sandbox.shell.opened, written ? QStringList{lifePath()} : QStringList{});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             written || earlier > 0 ? QStringList{QString::fromUtf8("interprétationv.wri")} : QStringList{});
 }
 
 // Marks of two combining classes in one long run, which normalizing sorts:

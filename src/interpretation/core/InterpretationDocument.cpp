@@ -2,8 +2,6 @@
 
 #include "interpretation/core/StreamSafeText.h"
 
-#include <QSaveFile>
-
 namespace orv::interpretation {
 
 namespace {
@@ -67,21 +65,6 @@ QByteArray interpretationDocument(const ChannelTexts &texts, const QString &name
     if (l.endsWithLineEnd)
         text += QStringLiteral("\r\n");
     return documentBytes(text);
-}
-
-bool writeDocumentFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Qt 6.4's commit() ignores a failed last flush (a full disk) and renames
-    // the short copy over the document: the flush is checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace orv::interpretation

@@ -21,10 +21,4 @@ QString documentFileName(Tree tree);
 // The numéros are never written.
 QByteArray interpretationDocument(const ChannelTexts &texts, const QString &nameLine);
 
-// Writes the document whole. The file is replaced only once every byte is
-// on the disk, so that a failure (a full disk) leaves an earlier document as
-// it was; in a folder that takes no new file, an earlier document that may
-// be written is rewritten in place.
-bool writeDocumentFile(const QString &path, const QByteArray &bytes);
-
 } // namespace orv::interpretation
