@@ -382,6 +382,8 @@ private slots:
     void fullDiskKeepsThePreviousDocument();
     void readOnlyFolder_data();
     void readOnlyFolder();
+    void documentHeldOpenIsTold_data();
+    void documentHeldOpenIsTold();
     void longRunOfMarksIsWritten();
     void openerThatFailsIsTold_data();
     void openerThatFailsIsTold();
@@ -842,6 +844,69 @@ void InterpretationDocumentsTest::readOnlyFolder()
     QCOMPARE(sandbox.shell.opened, written ? QStringList{lifePath()} : QStringList{});
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              written || earlier > 0 ? QStringList{QString::fromUtf8("interprétationv.wri")} : QStringList{});
+}
+
+void InterpretationDocumentsTest::documentHeldOpenIsTold_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("lock"); // the lock file beside the documents; empty: none
+    QTest::addColumn<QString>("told"); // empty: no box
+    const QString text = QString::fromUtf8(
+        "Le document « %1 » a été écrit, mais il est déjà ouvert dans votre traitement de texte, qui montre "
+        "encore l'étude précédente.\nPour voir la nouvelle étude, fermez ce document dans votre traitement de "
+        "texte, puis cliquez de nouveau sur « %2 ».");
+    const QString life = QString::fromUtf8("interprétationv.wri");
+    const QString matter = QString::fromUtf8("interprétationm.wri");
+    // The lock's name as LibreOffice Writer 7.4 makes it.
+    const QString lifeLock = QString::fromUtf8(".~lock.interprétationv.wri#");
+    const QString matterLock = QString::fromUtf8(".~lock.interprétationm.wri#");
+    QTest::newRow("tree of life held open") << Tree::Life << lifeLock << text.arg(life, "Arbre de Vie");
+    QTest::newRow("matter tree held open") << Tree::Matter << matterLock << text.arg(matter, "Arbre Mat");
+    QTest::newRow("the other document held open") << Tree::Life << matterLock << QString();
+    QTest::newRow("nothing held open") << Tree::Matter << QString() << QString();
+}
+
+// A word processor of the LibreOffice kin that shows a document leaves a
+// lock file beside it, and only brings its window forward when asked to open
+// the document again: the new document is written and opened all the same,
+// and the user is told first how to see it.
+void InterpretationDocumentsTest::documentHeldOpenIsTold()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, lock);
+    QFETCH(QString, told);
+    Sandbox sandbox;
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    QCOMPARE(makeChannelFile(sandbox.file("orvandelmat.mdb"), Tree::Matter, matterRecord), QString());
+    const QString path = tree == Tree::Life ? lifePath() : matterPath();
+    QVERIFY(writeBytes(path, "Le document de l'étude d'avant.\r\n"));
+    // What LibreOffice Writer writes into its lock: user, machine, time, profile.
+    if (!lock.isEmpty())
+        QVERIFY(writeBytes(QDir(programFolder()).filePath(lock),
+                           ",root,poste,17.12.2026 10:59,file:///root/.config/libreoffice/4;"));
+
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    QStringList openedDuringBox{"<no box>"};
+    bool cursorDuringBox = true;
+    sandbox.dialogs.onNextBox([&] {
+        openedDuringBox = sandbox.shell.opened;
+        cursorDuringBox = QApplication::overrideCursor() != nullptr;
+    });
+    click(w, tree == Tree::Life ? "Command6" : "Command7");
+
+    QVERIFY(fileBytes(path).endsWith(tree == Tree::Life ? "Texte du canal 22.\r\n" : "Texte mat 22."));
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty()) {
+        QCOMPARE(boxes[0].style, 64);
+        QCOMPARE(boxes[0].title, QString("Information"));
+        QCOMPARE(boxes[0].text, told);
+        // Told before the desktop is asked to open the document, the wait cursor lifted.
+        QCOMPARE(openedDuringBox, QStringList{});
+        QVERIFY(!cursorDuringBox);
+    }
+    QCOMPARE(sandbox.shell.opened, QStringList{path});
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 // Marks of two combining classes in one long run, which normalizing sorts:

@@ -68,6 +68,18 @@ QString writingFailed(interpretation::DocumentWrite why, const QString &document
     }
 }
 
+// The word processor that holds the document open shows what it read
+// before: the user closes it there and asks again, with the window's button
+// of that tree.
+QString heldOpen(const QString &document, Tree tree)
+{
+    const QString command = tree == Tree::Life ? QStringLiteral("Arbre de Vie") : QStringLiteral("Arbre Mat");
+    return QStringLiteral("Le document « %1 » a été écrit, mais il est déjà ouvert dans votre traitement de texte, "
+                          "qui montre encore l'étude précédente.\nPour voir la nouvelle étude, fermez ce document "
+                          "dans votre traitement de texte, puis cliquez de nouveau sur « %2 ».")
+        .arg(document, command);
+}
+
 QString openingFailed(const QString &document, const QString &folder)
 {
     return QStringLiteral("Le document « %1 » a été écrit dans le dossier « %2 », mais aucun programme n'a pu "
@@ -123,6 +135,13 @@ void requestInterpretationDocument(Tree tree, const QString &nameLine, const int
         cursor.lift();
         msgBox(writingFailed(written, document, folder), MsgWarning, QStringLiteral("Erreur"));
         return;
+    }
+    // Told before the desktop is asked to open it all the same: a lock that a
+    // crashed word processor left behind must not keep the document from
+    // opening, and the request brings forward the window to close.
+    if (interpretation::heldOpenByWordProcessor(path)) {
+        cursor.lift();
+        msgBox(heldOpen(document, tree), MsgInformation, QStringLiteral("Information"));
     }
     openDocument(path, [document, folder] {
         msgBox(openingFailed(document, folder), MsgInformation, QStringLiteral("Information"));
