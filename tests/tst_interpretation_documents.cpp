@@ -5,6 +5,7 @@
 #include "AlbamTestHelpers.h"
 #include "interpretation_fixture.h"
 #include "modern_study_fixture.h"
+#include "OrdinaryUser.h"
 #include "SmallDisk.h"
 
 #include "interpretation/InterpretationWindow.h"
@@ -293,6 +294,22 @@ QStringList versions(const QString &all)
     return QStringList(22, all);
 }
 
+// What the tree-of-life document's request tells when it cannot write the
+// document, %1 the program's folder.
+const QString FullDiskText = QString::fromUtf8(
+    "Le document « interprétationv.wri » ne peut être écrit dans le dossier « %1 » : le disque où se trouve ce "
+    "dossier est plein.\nFaites de la place sur ce disque, puis recommencez.");
+const QString RefusedText = QString::fromUtf8(
+    "Le document « interprétationv.wri » ne peut être écrit dans le dossier « %1 ».\nVérifiez que ce dossier "
+    "accepte l'écriture et que le document n'est pas ouvert dans un autre programme.");
+
+// Texts that make a tree-of-life document of more than 20,000 bytes.
+bool longRecord(int channel, int key, FixtureRecord *record)
+{
+    *record = {"Beth - Aleph", QString("Texte long du canal %1. ").arg(channel).repeated(40)};
+    return key == 1;
+}
+
 // Records the cursor that is shown while the desktop is asked to open a document.
 class CursorProbeShell : public ScriptedShell {
 public:
@@ -363,6 +380,11 @@ private slots:
     void failuresAreToldAndChangeNothing_data();
     void failuresAreToldAndChangeNothing();
     void fullDiskKeepsThePreviousDocument();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
+    void documentHeldOpenIsTold_data();
+    void documentHeldOpenIsTold();
+    void longRunOfMarksIsWritten();
     void openerThatFailsIsTold_data();
     void openerThatFailsIsTold();
     void openerOutlivesTheProgram();
@@ -435,6 +457,45 @@ void InterpretationDocumentsTest::textsAsWritten_data()
     QTest::newRow("letters of other scripts")
         << QString::fromUtf8("Ŝimon ŁUKASZ") << QString::fromUtf8("שלום, Ἀλέξανδρος, 東京 🌳")
         << QByteArray("Ŝimon ŁUKASZ") << QByteArray("שלום, Ἀλέξανδρος, 東京 🌳");
+    QTest::newRow("French accents")
+        << name << QString::fromUtf8("Où êtes-vous, Noël ? À l'été, ça ira.") << QByteArray("Léa  DURAND")
+        << QByteArray("Où êtes-vous, Noël ? À l'été, ça ira.");
+    // The points of a letter are sorted by their combining class: a dagesh
+    // typed before a sheva is written after it.
+    QTest::newRow("Hebrew points")
+        << name << QString::fromUtf8("\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u05d1\u05bc\u05b0")
+        << QByteArray("Léa  DURAND") << QByteArray("\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u05d1\u05b0\u05bc");
+
+    // Runs of combining marks: a combining grapheme joiner (U+034F) after
+    // every 30 marks in a row, those of a precomposed letter counted.
+    const QString marks29(29, acute);
+    const QByteArray written29 = marks29.toUtf8();
+    const QByteArray joiner = "\xcd\x8f";
+    const QByteArray writtenAcute = "\xcc\x81";
+    QTest::newRow("30 marks") << name << QString("x" + marks29 + acute) << QByteArray("Léa  DURAND")
+                              << QByteArray("x" + written29 + writtenAcute);
+    QTest::newRow("31 marks: a joiner after the 30th")
+        << name << QString("x" + marks29 + acute + acute) << QByteArray("Léa  DURAND")
+        << QByteArray("x" + written29 + writtenAcute + joiner + writtenAcute);
+    QTest::newRow("é and 30 marks: its own mark counts")
+        << name << QString(QString::fromUtf8("é") + marks29 + acute) << QByteArray("Léa  DURAND")
+        << QByteArray("é" + written29 + joiner + writtenAcute);
+    QTest::newRow("e, its accent and 30 marks")
+        << name << QString("e" + marks29 + acute + acute) << QByteArray("Léa  DURAND")
+        << QByteArray("é" + written29 + joiner + writtenAcute);
+    QTest::newRow("a mark that stands for two")
+        << name << QString("x" + marks29 + QChar(0x0344)) << QByteArray("Léa  DURAND")
+        << QByteArray("x" + written29 + joiner + "\xcc\x88" + writtenAcute);
+    QTest::newRow("each run sorted on its own")
+        << name << QString("x" + QString(QString(acute) + QChar(0x0323)).repeated(16)) << QByteArray("Léa  DURAND")
+        << QByteArray("x" + QByteArray("\xcc\xa3").repeated(15) + writtenAcute.repeated(15) + joiner + "\xcc\xa3"
+                      + writtenAcute);
+    QTest::newRow("a letter begins a new run")
+        << name << QString("x" + marks29.left(20) + "q" + marks29.left(20)) << QByteArray("Léa  DURAND")
+        << QByteArray("x" + written29.left(40) + "q" + written29.left(40));
+    QTest::newRow("in the name line")
+        << QString("x" + marks29 + acute + acute + "  DURAND") << QString("x")
+        << QByteArray("x" + written29 + writtenAcute + joiner + writtenAcute + "  DURAND") << QByteArray("x");
 }
 
 void InterpretationDocumentsTest::textsAsWritten()
@@ -608,12 +669,7 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
         << QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier « %2 » : un "
                              "dossier porte déjà ce nom.\nRenommez ou déplacez ce dossier, puis recommencez.")
         << false << 22;
-    QTest::newRow("program folder gone")
-        << "no folder" << 48 << "Erreur"
-        << QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier « %2 ».\n"
-                             "Vérifiez que ce dossier accepte l'écriture et que le document n'est pas ouvert dans un "
-                             "autre programme.")
-        << false << 22;
+    QTest::newRow("program folder gone") << "no folder" << 48 << "Erreur" << RefusedText.arg("%2") << false << 22;
     QTest::newRow("no program opens it")
         << "no handler" << 64 << "Information"
         << QString::fromUtf8("Le document « interprétationv.wri » a été écrit dans le dossier « %2 », mais aucun "
@@ -707,10 +763,9 @@ void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
     click(w, "Command6");
     const auto boxes = sandbox.dialogs.boxes();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QString::fromUtf8("Le document « interprétationv.wri » ne peut être écrit dans le dossier "
-                                              "« %1 ».\nVérifiez que ce dossier accepte l'écriture et que le document "
-                                              "n'est pas ouvert dans un autre programme.")
-                                .arg(QDir::toNativeSeparators(disk.path())));
+    QCOMPARE(boxes[0].style, 48);
+    QCOMPARE(boxes[0].title, QString("Erreur"));
+    QCOMPARE(boxes[0].text, FullDiskText.arg(QDir::toNativeSeparators(disk.path())));
     QCOMPARE(fileBytes(lifePath()), previous);
     QVERIFY(sandbox.shell.opened.isEmpty());
     // No unfinished copy is left beside it.
@@ -724,6 +779,161 @@ void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
     QVERIFY(sandbox.dialogs.boxes().isEmpty());
     QVERIFY(fileBytes(lifePath()).endsWith("Texte du canal 22.\r\n"));
     QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
+}
+
+void InterpretationDocumentsTest::readOnlyFolder_data()
+{
+    QTest::addColumn<int>("earlier");  // the size of the earlier document; 0: none
+    QTest::addColumn<bool>("fill");    // the disk filled before the request
+    QTest::addColumn<QString>("told"); // the box's text, %1 the folder; empty: written, no box
+    QTest::newRow("a longer document on a full disk") << 10000 << true << FullDiskText;
+    QTest::newRow("a shorter document on a full disk") << 40000 << true << QString();
+    QTest::newRow("a longer document with room enough") << 10000 << false << QString();
+    QTest::newRow("no earlier document") << 0 << false << RefusedText;
+}
+
+// A program folder that takes no new file (mode 0555, which binds the
+// superuser too once it gives up its override) holding an earlier document
+// that may be written: the new document is written over it when the disk
+// has room for it; else the earlier document stays byte for byte and the
+// full disk is told.
+void InterpretationDocumentsTest::readOnlyFolder()
+{
+    QFETCH(int, earlier);
+    QFETCH(bool, fill);
+    QFETCH(QString, told);
+    Sandbox sandbox;
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, longRecord), QString());
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    // The document as a folder that takes new files has it.
+    click(w, "Command6");
+    const QByteArray document = fileBytes(lifePath());
+    QVERIFY(document.size() > 20000);
+    sandbox.shell.opened.clear();
+
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        QSKIP("No small filesystem can be mounted here: the test needs the rights of root.");
+    const QString folder = QDir(disk.path()).filePath("programme");
+    QVERIFY(QDir().mkdir(folder));
+    setProgramFolder(folder);
+    const QByteArray previous = QByteArray("Le document d'avant.\r\n").repeated(earlier / 22 + 1).left(earlier);
+    if (earlier > 0)
+        QVERIFY(writeBytes(lifePath(), previous));
+    if (fill)
+        QVERIFY(disk.fill());
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther));
+    {
+        OrdinaryUser user;
+        QVERIFY(user.lowered());
+        QVERIFY(!QFile(QDir(folder).filePath("essai")).open(QIODevice::WriteOnly));
+        click(w, "Command6");
+    }
+
+    const bool written = told.isEmpty();
+    QCOMPARE(fileBytes(lifePath()), written ? document : earlier > 0 ? previous : QByteArray("<no file>"));
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), written ? 0 : 1);
+    if (!written) {
+        QCOMPARE(boxes[0].style, 48);
+        QCOMPARE(boxes[0].title, QString("Erreur"));
+        QCOMPARE(boxes[0].text, told.arg(QDir::toNativeSeparators(folder)));
+    }
+    QCOMPARE(sandbox.shell.opened, written ? QStringList{lifePath()} : QStringList{});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             written || earlier > 0 ? QStringList{QString::fromUtf8("interprétationv.wri")} : QStringList{});
+}
+
+void InterpretationDocumentsTest::documentHeldOpenIsTold_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("lock"); // the lock file beside the documents; empty: none
+    QTest::addColumn<QString>("told"); // empty: no box
+    const QString text = QString::fromUtf8(
+        "Le document « %1 » a été écrit, mais il est déjà ouvert dans votre traitement de texte, qui montre "
+        "encore l'étude précédente.\nPour voir la nouvelle étude, fermez ce document dans votre traitement de "
+        "texte, puis cliquez de nouveau sur « %2 ».");
+    const QString life = QString::fromUtf8("interprétationv.wri");
+    const QString matter = QString::fromUtf8("interprétationm.wri");
+    // The lock's name as LibreOffice Writer 7.4 makes it.
+    const QString lifeLock = QString::fromUtf8(".~lock.interprétationv.wri#");
+    const QString matterLock = QString::fromUtf8(".~lock.interprétationm.wri#");
+    QTest::newRow("tree of life held open") << Tree::Life << lifeLock << text.arg(life, "Arbre de Vie");
+    QTest::newRow("matter tree held open") << Tree::Matter << matterLock << text.arg(matter, "Arbre Mat");
+    QTest::newRow("the other document held open") << Tree::Life << matterLock << QString();
+    QTest::newRow("nothing held open") << Tree::Matter << QString() << QString();
+}
+
+// A word processor of the LibreOffice kin that shows a document leaves a
+// lock file beside it, and only brings its window forward when asked to open
+// the document again: the new document is written and opened all the same,
+// and the user is told first how to see it.
+void InterpretationDocumentsTest::documentHeldOpenIsTold()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, lock);
+    QFETCH(QString, told);
+    Sandbox sandbox;
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    QCOMPARE(makeChannelFile(sandbox.file("orvandelmat.mdb"), Tree::Matter, matterRecord), QString());
+    const QString path = tree == Tree::Life ? lifePath() : matterPath();
+    QVERIFY(writeBytes(path, "Le document de l'étude d'avant.\r\n"));
+    // What LibreOffice Writer writes into its lock: user, machine, time, profile.
+    if (!lock.isEmpty())
+        QVERIFY(writeBytes(QDir(programFolder()).filePath(lock),
+                           ",root,poste,17.12.2026 10:59,file:///root/.config/libreoffice/4;"));
+
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    QStringList openedDuringBox{"<no box>"};
+    bool cursorDuringBox = true;
+    sandbox.dialogs.onNextBox([&] {
+        openedDuringBox = sandbox.shell.opened;
+        cursorDuringBox = QApplication::overrideCursor() != nullptr;
+    });
+    click(w, tree == Tree::Life ? "Command6" : "Command7");
+
+    QVERIFY(fileBytes(path).endsWith(tree == Tree::Life ? "Texte du canal 22.\r\n" : "Texte mat 22."));
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty()) {
+        QCOMPARE(boxes[0].style, 64);
+        QCOMPARE(boxes[0].title, QString("Information"));
+        QCOMPARE(boxes[0].text, told);
+        // Told before the desktop is asked to open the document, the wait cursor lifted.
+        QCOMPARE(openedDuringBox, QStringList{});
+        QVERIFY(!cursorDuringBox);
+    }
+    QCOMPARE(sandbox.shell.opened, QStringList{path});
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// Marks of two combining classes in one long run, which normalizing sorts:
+// the document is written, with a joiner after every 30 marks and each mark
+// kept.
+void InterpretationDocumentsTest::longRunOfMarksIsWritten()
+{
+    const int marks = 60000;
+    QString text("x");
+    for (int i = 0; i < marks; ++i)
+        text += QChar(i % 2 ? 0x0301 : 0x0323);
+    Sandbox sandbox;
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, [&](int channel, int key, FixtureRecord *record) {
+                 *record = {"Beth - Aleph", channel == 1 ? text : "Texte."};
+                 return key == 1;
+             }),
+             QString());
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
+
+    const QString document = QString::fromUtf8(fileBytes(lifePath()));
+    QCOMPARE(document.count(QChar(0x034F)), marks / 30 - 1);
+    QCOMPARE(document.count(QChar(0x0323)), marks / 2);
+    QCOMPARE(document.count(QChar(0x0301)), marks / 2);
+    const QString firstRun = "\nx" + QString(15, QChar(0x0323)) + QString(15, QChar(0x0301)) + QChar(0x034F);
+    QVERIFY(document.contains(firstRun));
 }
 
 void InterpretationDocumentsTest::openerThatFailsIsTold_data()

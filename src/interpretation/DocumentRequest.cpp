@@ -2,6 +2,7 @@
 
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
+#include "interpretation/core/DocumentFile.h"
 #include "interpretation/core/InterpretationDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/DatabaseFailureText.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace orv {
 
@@ -50,19 +50,34 @@ QString readingFailed(const QString &document, const db::Error &error)
         .arg(cause, document);
 }
 
-QString writingFailed(const QString &document, const QString &folder)
+// Why the document could not be written, in the user's words.
+QString writingFailed(interpretation::DocumentWrite why, const QString &document, const QString &folder)
 {
-    return QStringLiteral("Le document « %1 » ne peut être écrit dans le dossier « %2 ».\n"
-                          "Vérifiez que ce dossier accepte l'écriture et que le document n'est pas ouvert "
-                          "dans un autre programme.")
-        .arg(document, folder);
+    const QString failed =
+        QStringLiteral("Le document « %1 » ne peut être écrit dans le dossier « %2 »").arg(document, folder);
+    switch (why) {
+    case interpretation::DocumentWrite::FolderInTheWay:
+        return failed + QStringLiteral(" : un dossier porte déjà ce nom.\nRenommez ou déplacez ce dossier, puis "
+                                       "recommencez.");
+    case interpretation::DocumentWrite::DiskFull:
+        return failed + QStringLiteral(" : le disque où se trouve ce dossier est plein.\nFaites de la place sur ce "
+                                       "disque, puis recommencez.");
+    default:
+        return failed + QStringLiteral(".\nVérifiez que ce dossier accepte l'écriture et que le document n'est pas "
+                                       "ouvert dans un autre programme.");
+    }
 }
 
-QString folderInTheWay(const QString &document, const QString &folder)
+// The word processor that holds the document open shows what it read
+// before: the user closes it there and asks again, with the window's button
+// of that tree.
+QString heldOpen(const QString &document, Tree tree)
 {
-    return QStringLiteral("Le document « %1 » ne peut être écrit dans le dossier « %2 » : un dossier porte déjà ce "
-                          "nom.\nRenommez ou déplacez ce dossier, puis recommencez.")
-        .arg(document, folder);
+    const QString command = tree == Tree::Life ? QStringLiteral("Arbre de Vie") : QStringLiteral("Arbre Mat");
+    return QStringLiteral("Le document « %1 » a été écrit, mais il est déjà ouvert dans votre traitement de texte, "
+                          "qui montre encore l'étude précédente.\nPour voir la nouvelle étude, fermez ce document "
+                          "dans votre traitement de texte, puis cliquez de nouveau sur « %2 ».")
+        .arg(document, command);
 }
 
 QString openingFailed(const QString &document, const QString &folder)
@@ -114,12 +129,19 @@ void requestInterpretationDocument(Tree tree, const QString &nameLine, const int
         return;
     }
     const QString path = QDir(programFolder()).filePath(document);
-    if (!interpretation::writeDocumentFile(path, interpretation::interpretationDocument(texts, nameLine))) {
+    const interpretation::DocumentWrite written =
+        interpretation::writeDocumentFile(path, interpretation::interpretationDocument(texts, nameLine));
+    if (written != interpretation::DocumentWrite::Written) {
         cursor.lift();
-        const bool inTheWay = QFileInfo(path).isDir();
-        msgBox(inTheWay ? folderInTheWay(document, folder) : writingFailed(document, folder), MsgWarning,
-               QStringLiteral("Erreur"));
+        msgBox(writingFailed(written, document, folder), MsgWarning, QStringLiteral("Erreur"));
         return;
+    }
+    // Told before the desktop is asked to open it all the same: a lock that a
+    // crashed word processor left behind must not keep the document from
+    // opening, and the request brings forward the window to close.
+    if (interpretation::heldOpenByWordProcessor(path)) {
+        cursor.lift();
+        msgBox(heldOpen(document, tree), MsgInformation, QStringLiteral("Information"));
     }
     openDocument(path, [document, folder] {
         msgBox(openingFailed(document, folder), MsgInformation, QStringLiteral("Information"));

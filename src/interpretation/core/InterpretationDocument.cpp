@@ -1,6 +1,6 @@
 #include "interpretation/core/InterpretationDocument.h"
 
-#include <QSaveFile>
+#include "interpretation/core/StreamSafeText.h"
 
 namespace orv::interpretation {
 
@@ -31,14 +31,15 @@ const QString Header = QStringLiteral(
 
 // What a document may hold: no control character but CR, LF and TAB (a NUL
 // ends the text early in many a word processor), and each accented letter
-// composed, as one character, so that it shows as one.
+// composed, as one character, so that it shows as one. Long runs of
+// combining marks are cut first, so that composing them stays quick.
 QByteArray documentBytes(QString text)
 {
     text.removeIf([](QChar c) {
         return c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n')
             && c != QLatin1Char('\r');
     });
-    return text.normalized(QString::NormalizationForm_C).toUtf8();
+    return streamSafe(text).normalized(QString::NormalizationForm_C).toUtf8();
 }
 
 } // namespace
@@ -64,21 +65,6 @@ QByteArray interpretationDocument(const ChannelTexts &texts, const QString &name
     if (l.endsWithLineEnd)
         text += QStringLiteral("\r\n");
     return documentBytes(text);
-}
-
-bool writeDocumentFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Qt 6.4's commit() ignores a failed last flush (a full disk) and renames
-    // the short copy over the document: the flush is checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace orv::interpretation

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace orv::interpretation {
+
+// How the writing of a document ended.
+enum class DocumentWrite {
+    Written,
+    FolderInTheWay, // a folder bears the document's name
+    DiskFull,       // the disk has no room left for the document
+    Refused,        // the folder or the file takes no writing, or the folder is gone
+};
+
+// Writes the document whole. An earlier document is replaced only once every
+// byte of the new one is on the disk, so that a failure (a full disk) leaves
+// it as it was: a new file takes its place in one rename or, in a folder that
+// takes no new file, the earlier document is written over once the disk has
+// taken the new one's length.
+DocumentWrite writeDocumentFile(const QString &path, const QByteArray &bytes);
+
+// Whether a word processor of the LibreOffice kin shows the document: while
+// it holds a document open it keeps the lock file ".~lock.<name>#" beside it.
+// Such a word processor, asked to open the document again, only brings its
+// window forward, with the text it read before.
+bool heldOpenByWordProcessor(const QString &path);
+
+} // namespace orv::interpretation
