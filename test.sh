@@ -4,15 +4,18 @@
 # which prints its figure.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# The programs, those the build runs included, get a runtime folder of their
+# own, which Qt otherwise warns about.
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
 scripts/setup.sh --all
 cd build
 
 # Qt's offscreen platform says, for each window it is asked to raise or to
-# size, that it cannot: noise that would bury the summary. The programs get a
-# runtime folder of their own, which Qt otherwise warns about.
-XDG_RUNTIME_DIR="$(mktemp -d)"
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# size, that it cannot: noise that would bury the summary.
 quiet() {
   "$@" 2>&1 | sed -e '/^This plugin does not support /d'
 }
