@@ -14,21 +14,17 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 scripts/setup.sh --all
 cd build
 
-# Qt's offscreen platform says, for each window it is asked to raise or to
-# size, that it cannot: noise that would bury the summary.
-quiet() {
-  "$@" 2>&1 | sed -e '/^This plugin does not support /d'
-}
+quiet=../scripts/quiet.sh
 
-quiet env QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+"$quiet" env QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
 
 echo
 echo "Benchmarks: their figures are measured on this machine and compared with"
 echo "their targets; a target not met is reported, and never fails the run."
 for bench in bench_study_list bench_placetable bench_documents bench_print; do
   echo "== $bench"
-  quiet env QT_QPA_PLATFORM=offscreen "bench/$bench"
+  "$quiet" env QT_QPA_PLATFORM=offscreen "bench/$bench"
 done
 # The typing target of the study lists is set for 10^5 studies.
 echo "== bench_study_list 100000"
-quiet env QT_QPA_PLATFORM=offscreen bench/bench_study_list 100000
+"$quiet" env QT_QPA_PLATFORM=offscreen bench/bench_study_list 100000
