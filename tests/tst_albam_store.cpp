@@ -2,6 +2,7 @@
 // them, against a real database file made by the setup tool.
 
 #include "AlbamTestHelpers.h"
+#include "NumberedStudies.h"
 #include "SqlFixture.h"
 
 #include "platform/DataControl.h"
@@ -71,21 +72,6 @@ void deleteRow(Sandbox &sandbox, AlbamStudyList *list, int row)
     sandbox.dialogs.clear();
     sandbox.dialogs.queueAnswer(AnswerOk);
     click(list, "Command3");
-}
-
-// A study table of `count` studies, N0000001, N0000002, ... in the table's order.
-QString storeNumberedStudies(const QString &path, int count)
-{
-    return makeSqlFile(path, {QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                      "INSERT INTO \"études\" (nomfamille, \"prénom\", \"jour de naissance\", "
-                                      "\"mois de naissance\", \"année de naissance\", \"nombre incarnation\") "
-                                      "SELECT printf('N%07d', i), 'Anne', '1', '2', '1980', i FROM n")
-                                  .arg(count)});
-}
-
-QString numbered(int study)
-{
-    return QString("N%1").arg(study, 7, 10, QChar('0'));
 }
 
 // The study window opened on `count` numbered studies in a new "mirasol.mdb";

@@ -3,6 +3,7 @@
 // the copy of a saved study from the list into the window, column by column.
 #include "AlbamTestHelpers.h"
 #include "FaultChild.h"
+#include "NumberedStudies.h"
 #include "SqlFixture.h"
 #include "StudyMethods.h"
 #include "modern_study_fixture.h"
@@ -94,24 +95,6 @@ StudyWindow *openOverOneStudy(Sandbox &sandbox, const QString &method)
 QString chooseButton(const QString &method)
 {
     return method == Albam ? QStringLiteral("Command4") : QStringLiteral("Command7");
-}
-
-// The family names of the numbered studies: N0000001, N0000002, ...
-QString numbered(int study)
-{
-    return QStringLiteral("N%1").arg(study, 7, 10, QLatin1Char('0'));
-}
-
-// `count` numbered studies stored in the method's study table, in their order.
-QString storeNumberedStudies(const QString &file, int count)
-{
-    if (count == 0)
-        return QString();
-    return makeSqlFile(file, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                                             "i < %1) INSERT INTO \"études\" (nomfamille, \"prénom\", \"jour de "
-                                             "naissance\", \"mois de naissance\", \"année de naissance\") SELECT "
-                                             "printf('N%07d', i), 'Anne', '1', '2', '1980' FROM n")
-                                  .arg(count)});
 }
 
 // The family names the list's grid shows, row after row, as painted.
