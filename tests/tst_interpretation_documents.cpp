@@ -17,6 +17,10 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace orv;
 using namespace orv::interpretation;
 using namespace orv::test;
@@ -310,6 +314,36 @@ bool longRecord(int channel, int key, FixtureRecord *record)
     return key == 1;
 }
 
+// The size up to which this process may write a file, for as long as the
+// object lives (none when negative): a write past it fails (EFBIG) where the
+// system would otherwise end the process (SIGXFSZ, ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        if (bytes < 0 || ::getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+            return;
+        struct rlimit limited = m_saved;
+        limited.rlim_cur = rlim_t(bytes);
+        m_previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (!m_set)
+            return;
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        ::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    struct rlimit m_saved {};
+    sighandler_t m_previousHandler = SIG_DFL;
+    bool m_set = false;
+};
+
 // Records the cursor that is shown while the desktop is asked to open a document.
 class CursorProbeShell : public ScriptedShell {
 public:
@@ -380,6 +414,8 @@ private slots:
     void failuresAreToldAndChangeNothing_data();
     void failuresAreToldAndChangeNothing();
     void fullDiskKeepsThePreviousDocument();
+    void noFreeFileEntry_data();
+    void noFreeFileEntry();
     void readOnlyFolder_data();
     void readOnlyFolder();
     void documentHeldOpenIsTold_data();
@@ -781,26 +817,74 @@ void InterpretationDocumentsTest::fullDiskKeepsThePreviousDocument()
     QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
 }
 
+void InterpretationDocumentsTest::noFreeFileEntry_data()
+{
+    QTest::addColumn<bool>("earlier"); // an earlier document on the disk
+    QTest::newRow("no earlier document: a full disk") << false;
+    QTest::newRow("an earlier document is written over") << true;
+}
+
+// A disk with bytes to spare but no entry left for a new file: a new
+// document is told as one that a full disk refuses; an earlier document is
+// written over in its own file, as in a folder that takes no new file.
+void InterpretationDocumentsTest::noFreeFileEntry()
+{
+    QFETCH(bool, earlier);
+    Sandbox sandbox;
+    SmallDisk disk(256, 64);
+    if (!disk.mounted())
+        QSKIP("No small filesystem can be mounted here: the test needs the rights of root.");
+    setProgramFolder(disk.path());
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    if (earlier)
+        QVERIFY(writeBytes(lifePath(), "Le document d'avant.\r\n"));
+    QVERIFY(disk.fillFiles());
+
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), earlier ? 0 : 1);
+    if (earlier) {
+        QVERIFY(fileBytes(lifePath()).endsWith("Texte du canal 22.\r\n"));
+        QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
+    } else {
+        QCOMPARE(boxes[0].style, 48);
+        QCOMPARE(boxes[0].title, QString("Erreur"));
+        QCOMPARE(boxes[0].text, FullDiskText.arg(QDir::toNativeSeparators(disk.path())));
+        QVERIFY(!QFileInfo::exists(lifePath()));
+        QVERIFY(sandbox.shell.opened.isEmpty());
+    }
+}
+
 void InterpretationDocumentsTest::readOnlyFolder_data()
 {
     QTest::addColumn<int>("earlier");  // the size of the earlier document; 0: none
-    QTest::addColumn<bool>("fill");    // the disk filled before the request
+    QTest::addColumn<bool>("sparse");  // the earlier document's middle a hole, which takes no room
+    QTest::addColumn<QString>("room"); // the disk's: "room", "full", "room for the new end" or "8 KB size limit"
     QTest::addColumn<QString>("told"); // the box's text, %1 the folder; empty: written, no box
-    QTest::newRow("a longer document on a full disk") << 10000 << true << FullDiskText;
-    QTest::newRow("a shorter document on a full disk") << 40000 << true << QString();
-    QTest::newRow("a longer document with room enough") << 10000 << false << QString();
-    QTest::newRow("no earlier document") << 0 << false << RefusedText;
+    QTest::newRow("a longer document on a full disk") << 10000 << false << "full" << FullDiskText;
+    QTest::newRow("a shorter document on a full disk") << 40000 << false << "full" << QString();
+    QTest::newRow("a longer document with room enough") << 10000 << false << "room" << QString();
+    QTest::newRow("no earlier document") << 0 << false << "room" << RefusedText;
+    // Writing over the hole takes room that a full disk lacks.
+    QTest::newRow("a shorter document over a sparse one on a full disk") << 40000 << true << "full" << FullDiskText;
+    QTest::newRow("a longer document over a sparse one, room for its new end only")
+        << 16000 << true << "room for the new end" << FullDiskText;
+    // The overwrite stops at the size a process may write up to.
+    QTest::newRow("a shorter document past the file size limit")
+        << 40000 << false << "8 KB size limit" << RefusedText;
 }
 
 // A program folder that takes no new file (mode 0555, which binds the
 // superuser too once it gives up its override) holding an earlier document
 // that may be written: the new document is written over it when the disk
-// has room for it; else the earlier document stays byte for byte and the
-// full disk is told.
+// has room for it; else the earlier document stays byte for byte, or is put
+// back so when writing over it failed, and the cause is told.
 void InterpretationDocumentsTest::readOnlyFolder()
 {
     QFETCH(int, earlier);
-    QFETCH(bool, fill);
+    QFETCH(bool, sparse);
+    QFETCH(QString, room);
     QFETCH(QString, told);
     Sandbox sandbox;
     QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, longRecord), QString());
@@ -817,11 +901,21 @@ void InterpretationDocumentsTest::readOnlyFolder()
     const QString folder = QDir(disk.path()).filePath("programme");
     QVERIFY(QDir().mkdir(folder));
     setProgramFolder(folder);
-    const QByteArray previous = QByteArray("Le document d'avant.\r\n").repeated(earlier / 22 + 1).left(earlier);
-    if (earlier > 0)
-        QVERIFY(writeBytes(lifePath(), previous));
-    if (fill)
+    const QByteArray line = "Le document d'avant.\r\n";
+    if (sparse) {
+        // Its first and last lines written, the bytes between them never.
+        QFile file(lifePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(line) == line.size() && file.seek(earlier - line.size()) && file.write(line) == line.size());
+    } else if (earlier > 0) {
+        QVERIFY(writeBytes(lifePath(), line.repeated(earlier / line.size() + 1).left(earlier)));
+    }
+    const QByteArray previous = fileBytes(lifePath());
+    const auto pages = [](qint64 bytes) { return int((bytes + 4095) / 4096); };
+    if (room == "full")
         QVERIFY(disk.fill());
+    else if (room == "room for the new end")
+        QVERIFY(disk.fill(4 * (pages(document.size()) - pages(earlier))));
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                               | QFileDevice::ExeOther));
@@ -829,6 +923,7 @@ void InterpretationDocumentsTest::readOnlyFolder()
         OrdinaryUser user;
         QVERIFY(user.lowered());
         QVERIFY(!QFile(QDir(folder).filePath("essai")).open(QIODevice::WriteOnly));
+        FileSizeLimit limit(room == "8 KB size limit" ? 8192 : -1);
         click(w, "Command6");
     }
 

@@ -2,8 +2,8 @@
 // the sheet written as a PDF file through the printer dialog and read back
 // with poppler's tools; the guard, the cancel, a failing dialog, a failure
 // retried into a fresh document, a second failure, a full disk, a file that
-// may not be replaced, the mode of the file printed, the partial files that
-// killed prints left, the job's name, and the real dialog.
+// may not be replaced, the mode and access list of the file printed, the
+// partial files that killed prints left, the job's name, and the real dialog.
 #include "AlbamTestHelpers.h"
 #include "SmallDisk.h"
 #include "StudyMethods.h"
@@ -14,6 +14,7 @@
 #include "platform/WindowLook.h"
 #include "printing/SheetPainter.h"
 #include "printing/StudyPrint.h"
+#include "printing/core/FileAccess.h"
 #include "printing/core/PartialPdf.h"
 #include "printing/core/PdfFile.h"
 
@@ -51,18 +52,29 @@ struct Word {
     QPointF topLeft; // points from the page's top-left corner
 };
 
-// The tests that read a printed file back need poppler's tools. Where one
-// is missing, they fail and say which, rather than fail on an empty reading
-// somewhere later, or pass on one.
-QString missingPdfTool()
+// A tool from a Debian package that a test needs: where one is missing, the
+// test fails and says which, rather than fail on an empty reading somewhere
+// later, or pass on one.
+QString missingTool(const QStringList &tools, const char *package, const char *use)
 {
-    for (const char *tool : {"pdftotext", "pdfinfo", "pdffonts"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            return QStringLiteral("%1 is missing (Debian package poppler-utils): this test reads the printed PDF "
-                                  "file back with it")
-                .arg(QString::fromLatin1(tool));
+    for (const QString &tool : tools) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return QStringLiteral("%1 is missing (Debian package %2): %3").arg(tool, QLatin1String(package),
+                                                                              QLatin1String(use));
     }
     return QString();
+}
+
+QString missingPdfTool()
+{
+    return missingTool({QStringLiteral("pdftotext"), QStringLiteral("pdfinfo"), QStringLiteral("pdffonts")},
+                       "poppler-utils", "this test reads the printed PDF file back with it");
+}
+
+QString missingAclTool()
+{
+    return missingTool({QStringLiteral("getfacl"), QStringLiteral("setfacl")}, "acl",
+                       "this test sets and reads files' access control lists with it");
 }
 
 QString run(const QString &program, const QStringList &args)
@@ -140,6 +152,22 @@ QString modeOf(const QString &file)
     struct stat st {};
     return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8)
                                                                    : QStringLiteral("missing");
+}
+
+// A file's access control list as getfacl writes it, one entry a line,
+// without the header and the effective rights.
+QString aclOf(const QString &file)
+{
+    return run(QStringLiteral("getfacl"), {QStringLiteral("--omit-header"), QStringLiteral("--no-effective"),
+                                           QStringLiteral("--absolute-names"), file})
+        .trimmed();
+}
+
+// Changes a file's or a folder's access control list as setfacl's -m does;
+// entries starting with "d:" go to a folder's default list.
+bool setAcl(const QString &path, const QString &entries)
+{
+    return QProcess::execute(QStringLiteral("setfacl"), {QStringLiteral("-m"), entries, path}) == 0;
 }
 
 study::StudyTexts windowTexts(QWidget *w, Method method)
@@ -254,6 +282,10 @@ private slots:
     void fullDiskKeepsTheOlderFile();
     void printedFileKeepsTheModeItReplaces_data();
     void printedFileKeepsTheModeItReplaces();
+    void printedFileKeepsTheAccessListItReplaces_data();
+    void printedFileKeepsTheAccessListItReplaces();
+    void accessWithoutAListKeepsTheGroupOut_data();
+    void accessWithoutAListKeepsTheGroupOut();
     void stalePartialFilesAreRemoved_data();
     void stalePartialFilesAreRemoved();
     void aPrintInProgressIsNotTakenForStale();
@@ -506,33 +538,43 @@ void PrintCommandTest::nonFinitePositionIsAFailure()
 
 void PrintCommandTest::fullDiskKeepsTheOlderFile_data()
 {
+    // A PDF that an earlier print left under that name, or none; the room
+    // left on the disk, less than the sheet takes (some 23 KB); -1: bytes to
+    // spare but no new file can be made.
     QTest::addColumn<QByteArray>("older");
-    // A PDF that an earlier print left under that name, or none.
-    QTest::newRow("older PDF kept") << QByteArray("%PDF-1.4 older\n%%EOF\n");
-    QTest::newRow("no file left") << QByteArray();
+    QTest::addColumn<int>("leftKilobytes");
+    const QByteArray pdf("%PDF-1.4 older\n%%EOF\n");
+    QTest::newRow("older PDF kept") << pdf << 0;
+    QTest::newRow("no file left") << QByteArray() << 0;
+    for (int left : {4, 8, 12, 16})
+        QTest::addRow("%d KB left, older PDF kept", left) << pdf << left;
+    QTest::newRow("8 KB left, no file left") << QByteArray() << 8;
+    QTest::newRow("no free file entry, older PDF kept") << pdf << -1;
+    QTest::newRow("no free file entry, no file left") << QByteArray() << -1;
 }
 
 void PrintCommandTest::fullDiskKeepsTheOlderFile()
 {
     QFETCH(QByteArray, older);
+    QFETCH(int, leftKilobytes);
     Sandbox sandbox;
     QWidget *w = computedStudy(sandbox, Method::Albam);
-    SmallDisk disk(256);
+    SmallDisk disk(256, 64);
     if (!disk.mounted())
         QSKIP("a small filesystem cannot be mounted here");
     const QString folder = disk.path();
     const QString file = folder + QStringLiteral("/étude.pdf");
     if (!older.isEmpty())
         QVERIFY(writeBytes(file, older));
-    QVERIFY(disk.fill());
+    QVERIFY(leftKilobytes < 0 ? disk.fillFiles() : disk.fill(leftKilobytes));
 
     sandbox.printer.queueConfirm(file);
     print(w);
 
-    // The engine reports no error; the file written is found wanting, twice,
-    // on a disk left without a block free.
+    // The engine reports no error; the file written is found wanting, twice
+    // (a partial file that cannot be made, at once).
     QCOMPARE(dialogRecord(sandbox.dialogs), QStringList({box(48, PrintTitle, DiskFullText.arg(file))}));
-    QCOMPARE(sandbox.printer.documentsBegun, 2);
+    QCOMPARE(sandbox.printer.documentsBegun, leftKilobytes < 0 ? 0 : 2);
     QCOMPARE(printedFiles(folder), older.isEmpty() ? QStringList() : QStringList({QStringLiteral("étude.pdf")}));
     QCOMPARE(readBytes(file), older);
     QVERIFY(!sandbox.ended);
@@ -546,6 +588,7 @@ void PrintCommandTest::printedFileKeepsTheModeItReplaces_data()
     QTest::addColumn<int>("mask");
     QTest::addColumn<QString>("mode");
     QTest::newRow("over a file of mode 600") << 0600 << 022 << QStringLiteral("600");
+    QTest::newRow("over a file of mode 644") << 0644 << 022 << QStringLiteral("644");
     QTest::newRow("over a file of mode 640") << 0640 << 022 << QStringLiteral("640");
     QTest::newRow("over a file of mode 664, umask 077") << 0664 << 077 << QStringLiteral("664");
     QTest::newRow("new file, umask 077") << -1 << 077 << QStringLiteral("600");
@@ -565,10 +608,118 @@ void PrintCommandTest::printedFileKeepsTheModeItReplaces()
     }
     const mode_t previous = ::umask(mode_t(mask));
     const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    // No other user may open the partial file while the sheet is written into it.
+    QStringList partialModes;
+    sandbox.printer.whileDrawing = [&] {
+        for (const QString &name : printedFiles(sandbox.path())) {
+            if (name.startsWith(QStringLiteral(".orvandel-")))
+                partialModes << modeOf(sandbox.file(name));
+        }
+    };
+
+    QCOMPARE(int(printSample(sandbox.printer, file)), int(printing::PrintOutcome::Printed));
+    QCOMPARE(partialModes, QStringList({QStringLiteral("600")}));
+    QVERIFY(printing::isWholePdf(readBytes(file)));
+    QCOMPARE(modeOf(file), mode);
+}
+
+void PrintCommandTest::printedFileKeepsTheAccessListItReplaces_data()
+{
+    // The list of the file printed over, as setfacl -m takes it, over mode
+    // 600 (none: a new file); the list of the folder it is printed into; the
+    // user's umask.
+    QTest::addColumn<QString>("older");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("a named user may read") << QStringLiteral("u:nobody:r") << QString() << 022;
+    QTest::newRow("a named group may read and write, not the file's group")
+        << QStringLiteral("g:nogroup:rw,g::-") << QString() << 022;
+    QTest::newRow("the group may read, a named user may write")
+        << QStringLiteral("g::r,u:nobody:rw") << QString() << 077;
+    QTest::newRow("new file, a folder with a default list") << QString() << QStringLiteral("d:u:nobody:r") << 022;
+    QTest::newRow("new file, a default list with execute rights, umask 077")
+        << QString() << QStringLiteral("d:u:nobody:rwx,d:g::rx,d:o:rx") << 077;
+}
+
+// The file printed keeps who may read and write it, as the file it replaces
+// had it; a new one gets what a file the user makes there gets.
+void PrintCommandTest::printedFileKeepsTheAccessListItReplaces()
+{
+    QVERIFY2(missingAclTool().isEmpty(), qPrintable(missingAclTool()));
+    QFETCH(QString, older);
+    QFETCH(QString, folder);
+    QFETCH(int, mask);
+    Sandbox sandbox;
+    const QString place = sandbox.file(QStringLiteral("partagé"));
+    QVERIFY(QDir().mkpath(place));
+    if (!folder.isEmpty())
+        QVERIFY(setAcl(place, folder));
+    const QString file = place + QStringLiteral("/droits.pdf");
+    const mode_t previous = ::umask(mode_t(mask));
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    QString expected;
+    if (older.isEmpty()) {
+        // A file the user makes in that folder.
+        const QString made = place + QStringLiteral("/fait.pdf");
+        QVERIFY(writeBytes(made, "made"));
+        expected = aclOf(made);
+        QVERIFY(QFile::remove(made));
+    } else {
+        QVERIFY(writeBytes(file, "older"));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0600), 0);
+        QVERIFY(setAcl(file, older));
+        expected = aclOf(file);
+    }
+    QVERIFY2(expected.contains(QStringLiteral("user:nobody:")) || expected.contains(QStringLiteral("group:nogroup:")),
+             qPrintable(expected));
 
     QCOMPARE(int(printSample(sandbox.printer, file)), int(printing::PrintOutcome::Printed));
     QVERIFY(printing::isWholePdf(readBytes(file)));
-    QCOMPARE(modeOf(file), mode);
+    QCOMPARE(aclOf(file), expected);
+}
+
+void PrintCommandTest::accessWithoutAListKeepsTheGroupOut_data()
+{
+    // The list of the file replaced, as setfacl -m takes it, over its mode;
+    // the mode the file that replaces it gets where it can have no list.
+    QTest::addColumn<int>("older");
+    QTest::addColumn<QString>("acl");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("a named user may read, mode 600") << 0600 << QStringLiteral("u:nobody:r") << QStringLiteral("600");
+    QTest::newRow("the group may read, a named user may write")
+        << 0640 << QStringLiteral("u:nobody:rw") << QStringLiteral("640");
+    QTest::newRow("the group may not read, a named group may")
+        << 0664 << QStringLiteral("g::-,g:nogroup:r") << QStringLiteral("604");
+    QTest::newRow("the group's rights within the mask")
+        << 0660 << QStringLiteral("g::rw,u:nobody:r,m::r") << QStringLiteral("640");
+    QTest::newRow("no list") << 0754 << QString() << QStringLiteral("754");
+}
+
+// Where the file system of the new file keeps no list, the group of the file
+// never gains what the group entry of the file it replaces did not grant.
+void PrintCommandTest::accessWithoutAListKeepsTheGroupOut()
+{
+    QVERIFY2(missingAclTool().isEmpty(), qPrintable(missingAclTool()));
+    QFETCH(int, older);
+    QFETCH(QString, acl);
+    QFETCH(QString, mode);
+    Sandbox sandbox;
+    const QString replaced = sandbox.file(QStringLiteral("remplacé.pdf"));
+    QVERIFY(writeBytes(replaced, "older"));
+    QCOMPARE(::chmod(QFile::encodeName(replaced).constData(), mode_t(older)), 0);
+    if (!acl.isEmpty())
+        QVERIFY(setAcl(replaced, acl));
+    SmallDisk disk{SmallDisk::WithoutAccessLists()};
+    if (!disk.mounted())
+        QSKIP("a filesystem without access lists cannot be mounted here");
+    const QString written = disk.path() + QStringLiteral("/écrit.pdf");
+    const int fd = ::open(QFile::encodeName(written).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    const auto close = qScopeGuard([fd] { ::close(fd); });
+    QVERIFY(!setAcl(written, QStringLiteral("u:nobody:r")));
+
+    QVERIFY(printing::takeAccessOf(replaced, fd));
+    QCOMPARE(modeOf(written), mode);
 }
 
 namespace {

@@ -70,15 +70,18 @@ Attempt sendSheet(const Sheet &sheet, QPrinter *printer)
         return drawSheet(sheet, printer) ? Attempt::Printed : Attempt::Failed;
 
     PartialPdf partial(target);
+    // A disk without room for its bytes or without an entry for a new file
+    // refuses it: the system says which.
     if (!partial.create())
-        return outOfRoom(target) ? Attempt::DiskFull : Attempt::Failed;
+        return isOutOfRoomError(partial.error()) ? Attempt::DiskFull : Attempt::Failed;
     printer->setOutputFileName(partial.fileName());
     const bool drawn = drawSheet(sheet, printer);
     printer->setOutputFileName(target);
     if (drawn && partial.commit())
         return Attempt::Printed;
-    // Asked while the partial file still takes its room: the engine fills
-    // the disk up to its last block before a write fails.
+    // The engine keeps the system's error to itself. Asked while the partial
+    // file still takes its room: the engine fills the disk up to its last
+    // block before a write fails.
     return outOfRoom(partial.fileName()) ? Attempt::DiskFull : Attempt::Failed;
 }
 
@@ -114,18 +117,21 @@ PrintOutcome printStudySheet(const study::Method &method, const study::StudyText
     if (!target.filePath().isEmpty())
         removeStalePartialPdfs(target.absolutePath());
 
-    // A failure is tried once more from the start, into a new document; the
-    // last one is told.
-    Attempt last = Attempt::Failed;
+    // A failure is tried once more from the start, into a new document. A
+    // full disk is told when either attempt finds it: after a write that
+    // failed while it drew, the engine writes nothing more, even into a later
+    // document, so the second attempt may leave the disk with all the room
+    // that the first one found too small.
+    bool diskFull = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         Sheet sheet;
-        last = buildSheet(method, texts, measure, &sheet) ? sendSheet(sheet, &printer) : Attempt::Failed;
-        if (last == Attempt::Printed)
+        const Attempt sent = buildSheet(method, texts, measure, &sheet) ? sendSheet(sheet, &printer) : Attempt::Failed;
+        if (sent == Attempt::Printed)
             return PrintOutcome::Printed;
+        diskFull = diskFull || sent == Attempt::DiskFull;
     }
-    msgBox(last == Attempt::DiskFull ? DiskFullText.arg(QDir::toNativeSeparators(target.filePath()))
-                                     : SheetFailedText,
-           MsgWarning, PrintTitle);
+    msgBox(diskFull ? DiskFullText.arg(QDir::toNativeSeparators(target.filePath())) : SheetFailedText, MsgWarning,
+           PrintTitle);
     return PrintOutcome::Failed;
 }
 

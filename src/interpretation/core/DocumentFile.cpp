@@ -7,50 +7,141 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orv::interpretation {
 
 namespace {
 
-// Why a write that needed `bytes` more on the disk failed.
+// Why a write that needed `bytes` more on the disk failed, where the
+// system's error is not at hand.
 DocumentWrite failure(const QString &path, qint64 bytes)
 {
     return outOfRoom(path, bytes) ? DocumentWrite::DiskFull : DocumentWrite::Refused;
 }
 
-bool writeAt(QFile &file, qint64 offset, const QByteArray &bytes)
+// Why a system call failed, from its error number.
+DocumentWrite causeOf(int error)
 {
-    return file.seek(offset) && file.write(bytes) == bytes.size();
+    return isOutOfRoomError(error) ? DocumentWrite::DiskFull : DocumentWrite::Refused;
 }
 
-// On the disk itself, past the system's cache.
-bool synced(QFile &file)
+// A file descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Writes the bytes at the offset; `*written` counts those that reached the
+// file. The system's error, 0 when all of them did.
+int writeAt(int fd, qint64 offset, const QByteArray &bytes, qint64 *written)
 {
-    return file.flush() && ::fsync(file.handle()) == 0;
+    *written = 0;
+    while (*written < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + *written, size_t(bytes.size() - *written),
+                                   off_t(offset + *written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        *written += n;
+    }
+    return 0;
 }
 
-// Writes the new document over the earlier one, in its own file. The part of
-// the new text beyond the old end goes first, and reaches the disk: when the
-// disk cannot take it, the file goes back to its old length with its old
-// bytes untouched. Only then are the old bytes overwritten, which takes no
-// more room.
+// The whole file. The system's error, 0 when read.
+int readAll(int fd, QByteArray *bytes)
+{
+    struct stat file {};
+    if (::fstat(fd, &file) != 0)
+        return errno;
+    bytes->resize(qsizetype(file.st_size));
+    qint64 done = 0;
+    while (done < bytes->size()) {
+        const ssize_t n = ::pread(fd, bytes->data() + done, size_t(bytes->size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            bytes->resize(qsizetype(done)); // shortened meanwhile
+        done += n;
+    }
+    return 0;
+}
+
+// The system's error of a call that returns 0 when done, or 0.
+int errorOf(int result)
+{
+    return result == 0 ? 0 : errno;
+}
+
+// After a rewrite that failed, puts the earlier document back: the bytes at
+// its head that were written over, then its length, on the disk. Best
+// effort: each step is tried whatever the one before did, and the file is
+// then read back. False when it does not read as the earlier document.
+bool putBack(int fd, const QByteArray &earlier, qint64 overwritten)
+{
+    qint64 written = 0;
+    writeAt(fd, 0, earlier.left(overwritten), &written);
+    ::ftruncate(fd, off_t(earlier.size()));
+    ::fsync(fd);
+    QByteArray now;
+    return readAll(fd, &now) == 0 && now == earlier;
+}
+
+// Writes the new document over the earlier one, in its own file, for a
+// folder that takes no new file. The part of the new text beyond the old
+// end goes first, and reaches the disk: when the disk cannot take it, the
+// file goes back to its old length with its old bytes untouched. Only then
+// are the old bytes overwritten, which may still fail (an I/O error, or a
+// disk that needs room to write over a file: a hole in a sparse file, a
+// copy-on-write file system): the earlier bytes are then written back and
+// the old length restored. Only a process killed in the middle of the
+// overwrite leaves the file mixing the two documents.
 DocumentWrite rewriteInPlace(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    // ReadWrite leaves the file as it is. Unbuffered, a write that fails
-    // leaves nothing behind in a buffer that would fail again at the resize.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
+    QByteArray earlier;
+    if (file.fd() < 0 || readAll(file.fd(), &earlier) != 0)
         return DocumentWrite::Refused;
-    const qint64 oldSize = file.size();
-    const qint64 growth = bytes.size() - oldSize;
-    if (growth > 0 && !(writeAt(file, oldSize, bytes.mid(oldSize)) && synced(file))) {
-        file.resize(oldSize);
-        return failure(path, growth);
+    const qint64 oldSize = earlier.size();
+    qint64 overwritten = 0;
+    int error = 0;
+    if (bytes.size() > oldSize) {
+        qint64 grown = 0;
+        error = writeAt(file.fd(), oldSize, bytes.mid(oldSize), &grown);
+        if (error == 0)
+            error = errorOf(::fsync(file.fd()));
     }
-    if (!(writeAt(file, 0, bytes.left(oldSize)) && file.resize(bytes.size()) && synced(file)))
-        return DocumentWrite::Refused;
-    return DocumentWrite::Written;
+    if (error == 0)
+        error = writeAt(file.fd(), 0, bytes.left(oldSize), &overwritten);
+    if (error == 0)
+        error = errorOf(::ftruncate(file.fd(), off_t(bytes.size())));
+    if (error == 0)
+        error = errorOf(::fsync(file.fd()));
+    if (error == 0)
+        return DocumentWrite::Written;
+    if (!putBack(file.fd(), earlier, overwritten))
+        qWarning("%s mixes the earlier document and the new one: it could not be put back as it was.",
+                 qPrintable(QDir::toNativeSeparators(path)));
+    return causeOf(error);
 }
 
 } // namespace

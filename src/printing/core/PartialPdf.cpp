@@ -1,5 +1,6 @@
 #include "printing/core/PartialPdf.h"
 
+#include "printing/core/FileAccess.h"
 #include "printing/core/PdfFile.h"
 
 #include <QDir>
@@ -80,10 +81,12 @@ bool PartialPdf::create()
     for (int tries = 0; tries < 100; ++tries) {
         const QString path = folder.filePath(partialName(randomTag()));
         const QByteArray native = QFile::encodeName(path);
-        // open(2) gives the new file 0666 less the umask, as any file the user makes.
-        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+        // Its owner's alone until it is whole: it takes its access at the commit.
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            m_error = errno;
             return false;
+        }
         if (fd < 0)
             continue;
         // A file system without locks still prints, unguarded.
@@ -95,6 +98,7 @@ bool PartialPdf::create()
         }
         ::close(fd);
     }
+    m_error = EEXIST;
     return false;
 }
 
@@ -103,16 +107,12 @@ bool PartialPdf::commit()
     QFile written(m_path);
     if (m_fd < 0 || !written.open(QIODevice::ReadOnly) || !isWholePdf(written.readAll()))
         return false;
-    const QByteArray target = QFile::encodeName(m_target);
-    // The file replaced keeps its permissions. Only those: the set-user-ID
-    // and set-group-ID bits would mean something else on a file that may
-    // have another owner.
-    struct stat replaced {};
-    if (::stat(target.constData(), &replaced) == 0 && ::fchmod(m_fd, replaced.st_mode & 0777) != 0)
+    // The access it keeps from now on, as the file of that name had it.
+    if (!takeAccessOf(m_target, m_fd))
         return false;
     // rename(2) puts the new file in the place of the old one in one step: at
     // no moment is there no file of that name, or half of one.
-    if (std::rename(QFile::encodeName(m_path).constData(), target.constData()) != 0)
+    if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) != 0)
         return false;
     m_committed = true;
     return true;

@@ -20,21 +20,26 @@ public:
     PartialPdf(const PartialPdf &) = delete;
     PartialPdf &operator=(const PartialPdf &) = delete;
 
-    // Creates the file, locked, under a name no other file has. A new file
-    // gets the mode the user's umask leaves of 0666. False when it cannot be
-    // made.
+    // Creates the file, locked, under a name no other file has, readable and
+    // writable by its owner alone for as long as it is partial: no other user
+    // can open it and read the sheet as it is written. False when it cannot
+    // be made.
     bool create();
+    // The system's error that kept the file from being made (errno).
+    int error() const { return m_error; }
     // The file to write the PDF into; empty until created.
     QString fileName() const { return m_path; }
     // Puts the written file in the place of the chosen one when it is a whole
-    // PDF (isWholePdf), with the mode of the file it replaces, if any. False,
-    // and the chosen file untouched, otherwise.
+    // PDF (isWholePdf), with the access of the file it replaces or, for a
+    // new file, that of a file the user makes there (takeAccessOf), given
+    // just before. False, and the chosen file untouched, otherwise.
     bool commit();
 
 private:
     QString m_target;
     QString m_path;
     int m_fd = -1;
+    int m_error = 0;
     bool m_committed = false;
 };
 
