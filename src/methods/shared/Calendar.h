@@ -13,12 +13,12 @@ bool isLeapYear(int year);
 // Days of month 1..12 of the year: 28 or 29 for February; 0 for any other month number.
 int daysInMonth(int month, int year);
 
-// The years that a year box of four characters holds as a whole number.
-constexpr int LowestYear = -999;
-constexpr int HighestYear = 9999;
-
 // Whether the calendar holds day 1..31 of month 1..12 of the year
 // (30 February, 31 April and 29 February 2001 it does not).
 bool dateExists(int day, int month, int year);
+
+// The years that a year box of four characters holds as a whole number.
+constexpr int LowestYear = -999;
+constexpr int HighestYear = 9999;
 
 } // namespace orv::study
