@@ -18,7 +18,9 @@
 #include "TestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -206,8 +208,8 @@ private slots:
         Forms::load<HomeScreen>();
         auto *text = child<TextBox>(Forms::get<WordPadNotice>(), "Text1");
         QCOMPARE(text->text(), WordPadNotice::noticeText());
-        QVERIFY(text->text().startsWith("ATTENTION !  IMPORTANT.\r\n\r\n Le programme"));
-        QVERIFY(text->text().endsWith("Ajout/suppression de programme).\r\n"));
+        QVERIFY(text->text().startsWith("ATTENTION !  IMPORTANT.\r\n\r\n"));
+        QVERIFY(text->text().endsWith(".\r\n"));
         QTest::mouseClick(text->editor()->findChild<QWidget *>("qt_scrollarea_viewport"), Qt::LeftButton);
         test::settle();
         QVERIFY(!Forms::isLoaded<WordPadNotice>());
@@ -224,6 +226,65 @@ private slots:
         test::settle();
         QVERIFY(!Forms::isLoaded<WordPadNotice>());
         QVERIFY(Forms::find<HomeScreen>()->isVisible());
+    }
+
+    // The notice keeps the window of its design, centred, and its whole text
+    // shows in its box, wrapped within the width, with no line cut off below.
+    void noticeKeepsItsDesignAndShowsItsWholeText()
+    {
+        test::Sandbox sandbox;
+        setSettings(QString(), "1");
+        Forms::load<HomeScreen>();
+        WordPadNotice *notice = Forms::get<WordPadNotice>();
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->windowTitle(), QStringLiteral("INFORMATION"));
+        QCOMPARE(notice->size(), QSize(498, 208));
+        // Centred from its client size, before its frame was known.
+        QVERIFY((notice->frameGeometry().center() - notice->screen()->geometry().center()).manhattanLength() <= 4);
+        auto *text = child<TextBox>(notice, "Text1");
+        QCOMPARE(text->geometry(), QRect(0, 0, 497, 145));
+        QCOMPARE(child<QCheckBox>(notice, "Check1")->geometry().topLeft(), QPoint(40, 168));
+        auto *editor = static_cast<QTextEdit *>(text->editor());
+        test::settle();
+        const QSizeF shown = editor->document()->size();
+        QVERIFY2(shown.height() <= editor->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 pixels of text in a box of %2").arg(shown.height()).arg(
+                     editor->viewport()->height())));
+        QVERIFY(shown.width() <= editor->viewport()->width());
+        // The package to install, which a wrap does not split from its guillemets.
+        QVERIFY(text->text().contains(QStringLiteral("«\u00A0libreoffice-writer\u00A0»")));
+    }
+
+    // Nothing the user reads about the program speaks of another system's
+    // word processor, menus or programs.
+    void noWordOfAnotherSystemWhereTheUserReads_data()
+    {
+        QTest::addColumn<QString>("source"); // the notice, or a help file of the run folder
+        QTest::newRow("notice") << "notice";
+        QTest::newRow("ALBAM help") << "mirasol.hlp";
+        QTest::newRow("modern help") << "mirasol3.hlp";
+    }
+    void noWordOfAnotherSystemWhereTheUserReads()
+    {
+        QFETCH(QString, source);
+        QString read;
+        if (source == QLatin1String("notice")) {
+            test::Sandbox sandbox;
+            setSettings(QString(), "1");
+            Forms::load<HomeScreen>();
+            read = child<TextBox>(Forms::get<WordPadNotice>(), "Text1")->text();
+        } else {
+            QFile file(QDir(qEnvironmentVariable("ORV_RUN_DIR")).filePath(source));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            read = QString::fromUtf8(file.readAll());
+        }
+        QVERIFY(!read.isEmpty());
+        for (const char *pattern : {"windows", "word ?pad", "menu \"?démarrer", "panneau de configuration",
+                                    "ajout ?/ ?suppression", "\\.exe\\b", "\\b[a-z]:\\\\"}) {
+            const QRegularExpression word(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch found = word.match(read);
+            QVERIFY2(!found.hasMatch(), qPrintable(QStringLiteral("« %1 »").arg(found.captured())));
+        }
     }
 
     void clickAreasLieOverTheirPartsOfThePicture_data()

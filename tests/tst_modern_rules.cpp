@@ -150,16 +150,6 @@ private slots:
             QCOMPARE(read, value);
     }
 
-    void monthsOf31Days()
-    {
-        QStringList with31;
-        for (int m = 1; m <= 12; ++m) {
-            if (modern::hasDay31(m))
-                with31 << QString::number(m);
-        }
-        QCOMPARE(with31.join(QLatin1Char(' ')), QStringLiteral("1 3 5 7 8 10 12"));
-    }
-
     void tetrakysReduceAppliesEachStepOnce_data()
     {
         QTest::addColumn<int>("sum");

@@ -313,11 +313,18 @@ private slots:
                                      << true << "31";
         QTest::newRow("31 with one-digit month 7") << QStringList{"31", "7", "1985", "10", "30"} << QStringList{}
                                                    << "" << true << "31";
-        QTest::newRow("30 February opens the chooser") << QStringList{"30", "02", "1985", "10", "30"}
-                                                       << QStringList{} << "" << true << "30";
+        QTest::newRow("30 February") << QStringList{"30", "02", "1985", "10", "30"}
+                                     << QStringList{box(48, QStringLiteral("Erreur"),
+                                                        QStringLiteral("Le mois indiqué ne comporte pas 30 jours, "
+                                                                       "rectifiez."))}
+                                     << "txtjour" << false << "";
         QTest::newRow("day 1a is refused") << QStringList{"1a", "07", "1985", "10", "30"}
                                            << QStringList{"beep", box(48, Info, "vous devez entrer un jour entre 1 et 31 !")}
                                            << "txtjour" << false << "";
+        // 29 February needs a year that tells whether it is leap.
+        QTest::newRow("29 February with year 19a4 is refused")
+            << QStringList{"29", "02", "19a4", "10", "30"}
+            << QStringList{"beep", box(48, Info, "L'année doit comporter 4 chiffres !")} << "txtan" << false << "29";
         QTest::newRow("31 with month 1a is refused")
             << QStringList{"31", "1a", "1985", "10", "30"}
             << QStringList{"beep", box(48, Info, "Vous devez entrer un mois entre 1 et 12 !")} << "txtmois" << false
@@ -344,7 +351,8 @@ private slots:
         QCOMPARE(w->text(QStringLiteral("txtjour")), day);
         if (!focus.isEmpty())
             QCOMPARE(focusName(), focus);
-        QCOMPARE(w->text(QStringLiteral("txtan")), entries[2]);
+        // Only a refused year is emptied; a missing one is empty already.
+        QCOMPARE(w->text(QStringLiteral("txtan")), focus == QLatin1String("txtan") ? QString() : entries[2]);
     }
 
     void placeHandOverMovesTheFocusToTheIncarnationButton()

@@ -1,5 +1,6 @@
-// Name sums and family-name capitals, shared by both study methods.
+// Name sums, family-name capitals and the calendar, shared by both study methods.
 
+#include "methods/shared/Calendar.h"
 #include "methods/shared/StudyRules.h"
 
 #include <QtTest>
@@ -54,6 +55,38 @@ private slots:
         QCOMPARE(shown, capitals);
         QCOMPARE(shown.size(), typed.size());
         QCOMPARE(study::nameSum(shown), study::nameSum(typed));
+    }
+
+    void calendarGivesEachMonthItsDays_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("days");
+        const int common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        for (int m = 1; m <= 12; ++m)
+            QTest::addRow("month %d of 1985", m) << m << 1985 << common[m - 1];
+        QTest::newRow("February 1984, leap") << 2 << 1984 << 29;
+        QTest::newRow("February 2000, a hundred that 400 divides") << 2 << 2000 << 29;
+        QTest::newRow("February 1900, a hundred") << 2 << 1900 << 28;
+        QTest::newRow("February 2100, a hundred") << 2 << 2100 << 28;
+        QTest::newRow("February 2001") << 2 << 2001 << 28;
+        QTest::newRow("February of year 0, as 400") << 2 << 0 << 29;
+        QTest::newRow("February of year -4") << 2 << -4 << 29;
+        QTest::newRow("February of year -1") << 2 << -1 << 28;
+        QTest::newRow("February of year -100") << 2 << -100 << 28;
+        QTest::newRow("month 0") << 0 << 1985 << 0;
+        QTest::newRow("month 13") << 13 << 1985 << 0;
+    }
+    // The month's last day exists and the next one does not; day 0 never does.
+    void calendarGivesEachMonthItsDays()
+    {
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(int, days);
+        QCOMPARE(study::daysInMonth(month, year), days);
+        QCOMPARE(study::dateExists(days, month, year), days > 0);
+        QVERIFY(!study::dateExists(days + 1, month, year));
+        QVERIFY(!study::dateExists(0, month, year));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "modern_study_fixture.h"
 
 #include "interpretation/InterpretationWindow.h"
+#include "places/PlaceChooser.h"
 #include "platform/Pictures.h"
 #include "study/StudyBackdrop.h"
 #include "study/StudyListWindow.h"
@@ -159,6 +160,41 @@ double shareOfPicture(const QImage &shown, const QPixmap &picture)
     }
     return double(same) / (qint64(shown.width()) * shown.height());
 }
+
+// A birth date for both windows' date check. A date that the calendar lacks
+// names the day its month lacks; one that exists gives the numbers the
+// windows have always given it: the ALBAM date and incarnation numbers of
+// DURAND Léa, and the modern day and incarnation numbers of DUPONT Marie,
+// born at 10 h 30 in the place numbered 12.
+struct DateCase {
+    const char *name;
+    const char *day, *month, *year;
+    int lacking; // 29, 30 or 31; 0 when the date exists
+    const char *albamDate = "", *albamIncarnation = "", *modernDay = "", *modernIncarnation = "";
+};
+
+const DateCase DateCases[] = {
+    {"30 February", "30", "02", "1984", 30},
+    {"30 February, month 2", "30", "2", "1984", 30},
+    {"31 February", "31", "02", "1984", 31},
+    {"29 February 2001", "29", "02", "2001", 29},
+    {"29 February 2001, month 2", "29", "2", "2001", 29},
+    {"29 February 1900", "29", "02", "1900", 29},
+    {"29 February 2100", "29", "02", "2100", 29},
+    {"31 April", "31", "04", "1984", 31},
+    {"31 April, month 4", "31", "4", "1984", 31},
+    {"31 June", "31", "06", "1985", 31},
+    {"31 September", "31", "09", "1985", 31},
+    {"31 November", "31", "11", "1985", 31},
+    {"29 February 2000", "29", "02", "2000", 0, "2031", "2516", "60", "4721"},
+    {"29 February 1984", "29", "02", "1984", 0, "2015", "2500", "60", "4513"},
+    {"29 February 1984, month 2", "29", "2", "1984", 0, "2015", "2500", "60", "4513"},
+    {"28 February 2001", "28", "02", "2001", 0, "2031", "2516", "59", "3533"},
+    {"31 January", "31", "01", "1985", 0, "2017", "2502", "31", "4496"},
+    {"30 April", "30", "04", "1985", 0, "2019", "2504", "120", "4588"},
+    {"31 December", "31", "12", "1985", 0, "2028", "2513", "365", "4841"},
+    {"1 March 2000", "01", "03", "2000", 0, "2004", "2489", "61", "4723"},
+};
 
 QColor groundOf(QWidget *option)
 {
@@ -444,6 +480,79 @@ private slots:
         QCOMPARE(told.title, QStringLiteral("ENREGISTREMENT"));
         QCOMPARE(told.style, 48);
         QCOMPARE(w->text(QStringLiteral("txtnom")), QStringLiteral("MARTIN"));
+    }
+
+    void aDateTheCalendarLacksIsRefused_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("date"); // day, month, year
+        QTest::addColumn<QStringList>("told"); // the beep and the box, as the window tells a refusal
+        QTest::addColumn<QStringList>("numbers"); // of a date that exists: date or day number, incarnation
+        const QStringList lacking = {"Le mois indiqué ne comporte pas 29 jours cette année-là, rectifiez.",
+                                     "Le mois indiqué ne comporte pas 30 jours, rectifiez.",
+                                     "Le mois indiqué ne comporte pas 31 jours, rectifiez."};
+        for (const DateCase &c : DateCases) {
+            const QStringList date = {c.day, c.month, c.year};
+            const QString message = c.lacking ? lacking[c.lacking - 29] : QString();
+            // ALBAM: at "NOMBRE D'INCARNATION", with a beep, as its other refusals.
+            QTest::addRow("ALBAM, %s", c.name)
+                << Albam << date
+                << (c.lacking ? QStringList{"beep", box(48, QStringLiteral("INFORMATION"), message)} : QStringList())
+                << (c.lacking ? QStringList() : QStringList{c.albamDate, c.albamIncarnation});
+            // Modern: at the place button, without a beep, as it refuses 31 April.
+            QTest::addRow("modern, %s", c.name)
+                << Modern << date << (c.lacking ? QStringList{box(48, QStringLiteral("Erreur"), message)} : QStringList())
+                << (c.lacking ? QStringList() : QStringList{c.modernDay, c.modernIncarnation});
+        }
+    }
+    // A date that the calendar does not hold is refused before anything is
+    // computed, and the day is emptied and given the focus; every date that
+    // exists gives the numbers it always gave.
+    void aDateTheCalendarLacksIsRefused()
+    {
+        QFETCH(QString, method);
+        QFETCH(QStringList, date);
+        QFETCH(QStringList, told);
+        QFETCH(QStringList, numbers);
+        Sandbox sandbox;
+        if (method == Modern)
+            makePlaceDatabases(sandbox);
+        StudyWindow *w = openStudy(sandbox, method);
+        const bool albam = method == Albam;
+        w->setText(QStringLiteral("txtnom"), albam ? QStringLiteral("DURAND") : QStringLiteral("DUPONT"));
+        w->setText(QStringLiteral("txtprénom(0)"), albam ? QStringLiteral("Léa") : QStringLiteral("Marie"));
+        const QStringList entries = albam ? date : date + QStringList{"10", "30"};
+        const QStringList boxes = {"txtjour", "txtmois", "txtan", "txtheur", "txtmin"};
+        for (int i = 0; i < entries.size(); ++i)
+            w->setText(boxes[i], entries[i]);
+        settle();
+        sandbox.dialogs.clear();
+        click(w, albam ? QStringLiteral("Command1") : QStringLiteral("Command8"));
+        QCOMPARE(dialogRecord(sandbox.dialogs), told);
+
+        const QString dateNumber = albam ? QStringLiteral("txtnumdat") : QStringLiteral("txtnumjour");
+        if (!told.isEmpty()) {
+            QCOMPARE(w->text(QStringLiteral("txtjour")), QString());
+            QCOMPARE(focusName(w), QStringLiteral("txtjour"));
+            QCOMPARE(w->text(QStringLiteral("txtmois")), date[1]);
+            QCOMPARE(w->text(QStringLiteral("txtan")), date[2]);
+            for (const QString &number : {QStringLiteral("txtnumnom"), dateNumber, QStringLiteral("txtnumincarn")})
+                QCOMPARE(w->text(number), QStringLiteral("0"));
+            if (!albam)
+                QVERIFY(!Forms::get<PlaceChooser>()->isVisible());
+            return;
+        }
+        if (!albam) {
+            QVERIFY(Forms::get<PlaceChooser>()->isVisible());
+            // The place that the chooser hands over, then the incarnation number.
+            w->setText(QStringLiteral("txtnumlieu"), QStringLiteral("12"));
+            w->setText(QStringLiteral("txtlieu"), QStringLiteral("Paris"));
+            settle();
+            click(w, QStringLiteral("Command3"));
+            QVERIFY(sandbox.dialogs.entries.isEmpty());
+        }
+        QCOMPARE(w->text(QStringLiteral("txtjour")), date[0]);
+        QCOMPARE((QStringList{w->text(dateNumber), w->text(QStringLiteral("txtnumincarn"))}), numbers);
     }
 
     void aStudySavedWithTheWindowOpenIsListedOnlyOnceItOpensAgain_data()

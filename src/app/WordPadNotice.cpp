@@ -14,15 +14,18 @@ namespace orv {
 
 QString WordPadNotice::noticeText()
 {
+    // One line a paragraph: the box wraps each within its width. The blanks
+    // inside the guillemets do not break, so that a wrap never parts them
+    // from the name.
     static const char *const lines[] = {
         "ATTENTION !  IMPORTANT.",
         "",
-        " Le programme Orvandel utilise le Wordpad de Windows, qui est normalement ",
-        "installé automatiquement lors de l'installation de Windows.",
-        "Vous pouvez le vérifier en ouvrant le menu \"démarrer\", \"rechercher fichier\", et en ",
-        "tapant Wordpad.exe.",
-        "S'il n'a pas été installé sur votre ordinateur, vous devrez l'installer ( par le panneau ",
-        "de configuration de Windows, Ajout/suppression de programme).",
+        "Orvandel ouvre ses documents d'interprétation avec le traitement de texte que votre bureau leur "
+        "associe, le plus souvent LibreOffice Writer.",
+        "Pour vous assurer qu'il y en a un, installez par exemple le paquet Debian «\u00A0libreoffice-writer\u00A0» "
+        "(sudo apt install libreoffice-writer).",
+        "S'il n'y en a aucun, le document est tout de même écrit, et un message indique le dossier où il se "
+        "trouve.",
     };
     QString text;
     for (const char *line : lines)

@@ -2,6 +2,7 @@
 // the first-name option, the date and time boxes and their checks.
 #include "study/StudyWindow.h"
 
+#include "methods/shared/Calendar.h"
 #include "methods/shared/StudyRules.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -10,6 +11,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace orv {
 
@@ -129,6 +132,23 @@ void StudyWindow::refuseEntry(const QString &name, const QString &message)
     msgBox(message, MsgWarning, study::texts::Information);
     setText(name, QString());
     giveFocus(box(name));
+}
+
+QString StudyWindow::dateRefusal(double day, double month, double year)
+{
+    const auto whole = [](double v, double low, double high) { return std::floor(v) == v && v >= low && v <= high; };
+    if (!whole(day, 1, 31) || !whole(month, 1, 12) || !whole(year, study::LowestYear, study::HighestYear)
+        || study::dateExists(int(day), int(month), int(year)))
+        return QString();
+    // Only February lacks day 30, and day 29 only in a year that is not leap.
+    switch (int(day)) {
+    case 31:
+        return study::texts::No31Days;
+    case 30:
+        return study::texts::No30Days;
+    default:
+        return study::texts::No29Days;
+    }
 }
 
 void StudyWindow::familyNameLeft()

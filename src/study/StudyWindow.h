@@ -148,6 +148,10 @@ protected:
     void refuse(const QString &message, QWidget *focusTo, int style = MsgWarning);
     // A refused entry is emptied, which runs its change step, and gets the focus back.
     void refuseEntry(const QString &box, const QString &message);
+    // The message that refuses a date the calendar does not hold, told by the
+    // day its month lacks; empty for a date that exists, and for a day, month
+    // or year that is no whole number in its range, which other checks judge.
+    static QString dateRefusal(double day, double month, double year);
     void giveFocus(QWidget *control);
     // The name reset, the sums of the family name and first name 1, and of
     // first names 2 to 4 under "Oui"; then the total of the five sums.

@@ -15,6 +15,11 @@ inline const QString YearLength = QStringLiteral("L'année doit comporter 4 chif
 inline const QString HourRange = QStringLiteral("Vous devez entrer une heure entre 0 et 24  !");
 inline const QString MinuteRange = QStringLiteral("Vous devez entrer un nombre entre 0 et 60 !");
 
+// A date that the calendar does not hold, told by the day that its month lacks.
+inline const QString No31Days = QStringLiteral("Le mois indiqué ne comporte pas 31 jours, rectifiez.");
+inline const QString No30Days = QStringLiteral("Le mois indiqué ne comporte pas 30 jours, rectifiez.");
+inline const QString No29Days = QStringLiteral("Le mois indiqué ne comporte pas 29 jours cette année-là, rectifiez.");
+
 // The sphere button.
 inline const QString NeedIncarnation = QStringLiteral("Vous devez d'abord calculer le nombre d'incarnation!");
 

@@ -36,14 +36,4 @@ bool readWholeNumber(const QString &text, qint64 *value)
     return true;
 }
 
-bool hasDay31(int month)
-{
-    switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace orv::modern

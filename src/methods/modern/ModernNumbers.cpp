@@ -1,5 +1,7 @@
 #include "methods/modern/ModernNumbers.h"
 
+#include "methods/shared/Calendar.h"
+
 #include <array>
 
 namespace orv::modern {
@@ -24,19 +26,10 @@ int daysBeforeMonth(int month)
     return DaysBeforeMonth[month - 1];
 }
 
-bool isLeapYear(int year)
-{
-    if (year % 400 == 0)
-        return true;
-    if (year % 100 == 0)
-        return false;
-    return year % 4 == 0;
-}
-
 int dayNumber(int day, int month, int year)
 {
     int n = day + daysBeforeMonth(month);
-    if (month > 2 && isLeapYear(year))
+    if (month > 2 && study::isLeapYear(year))
         ++n;
     return n;
 }

@@ -9,9 +9,6 @@ namespace orv::modern {
 // Days of the months before month m (1..12) in a year without 29 February.
 int daysBeforeMonth(int month);
 
-// Gregorian leap year: every fourth year, except the whole hundreds that 400 does not divide.
-bool isLeapYear(int year);
-
 // Day of the year: 14 July 1985 is 195, 1 March 1900 is 60, 1 March 2000 is 61.
 int dayNumber(int day, int month, int year);
 

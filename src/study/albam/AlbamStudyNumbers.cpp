@@ -37,9 +37,17 @@ void AlbamStudyWindow::incarnationClicked()
         refuseEntry(QStringLiteral("txtan"), study::texts::YearLength);
         return;
     }
+    // A date that the calendar does not hold (30 February, 31 April) is
+    // refused as a day out of range is: the day emptied, nothing computed.
+    const double day = leadingNumber(text(QStringLiteral("txtjour")));
+    const QString refusal = dateRefusal(day, month, year);
+    if (!refusal.isEmpty()) {
+        refuseEntry(QStringLiteral("txtjour"), refusal);
+        return;
+    }
 
     setText(QStringLiteral("txtnumnom"), numberText(sumNames()));
-    setText(QStringLiteral("txtnumdat"), numberText(leadingNumber(text(QStringLiteral("txtjour"))) + month + year));
+    setText(QStringLiteral("txtnumdat"), numberText(day + month + year));
     double date = 0;
     strictNumber(text(QStringLiteral("txtnumdat")), &date); // written just above, always a number
     setText(QStringLiteral("txtnumincarn"), numberText(leadingNumber(text(QStringLiteral("txtnumnom"))) + date));

@@ -4,6 +4,7 @@
 #include "methods/modern/ModernEntries.h"
 #include "methods/modern/ModernNumbers.h"
 #include "methods/modern/Tetrakys.h"
+#include "methods/shared/Calendar.h"
 #include "methods/shared/StudyRules.h"
 #include "platform/Controls.h"
 #include "platform/core/Numbers.h"
@@ -66,7 +67,7 @@ bool ModernStudyWindow::readEntries(int *day, int *month, int *year, int *hour, 
     const Reading readings[] = {
         {"txtjour", 1, 31, day, &study::texts::DayRange},
         {"txtmois", 1, 12, month, &study::texts::MonthRange},
-        {"txtan", -999, 9999, year, &study::texts::YearLength},
+        {"txtan", study::LowestYear, study::HighestYear, year, &study::texts::YearLength},
         {"txtheur", 0, 24, hour, &study::texts::HourRange},
         {"txtmin", 0, 60, minutes, &study::texts::MinuteRange},
     };

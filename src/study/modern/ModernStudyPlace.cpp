@@ -3,6 +3,7 @@
 #include "study/modern/ModernStudyWindow.h"
 
 #include "methods/modern/ModernEntries.h"
+#include "methods/shared/Calendar.h"
 #include "places/PlaceChooser.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -53,9 +54,9 @@ void ModernStudyWindow::placeNameChanged()
     giveFocus(incarnation);
 }
 
-void ModernStudyWindow::mess()
+void ModernStudyWindow::mess(const QString &message)
 {
-    msgBox(modern::texts::No31Days, MsgWarning, modern::texts::ErrorTitle);
+    msgBox(message, MsgWarning, modern::texts::ErrorTitle);
     setText(QStringLiteral("txtjour"), QString());
     giveFocus(box(QStringLiteral("txtjour")));
 }
@@ -76,15 +77,24 @@ void ModernStudyWindow::choosePlace()
         refuseEntry(QStringLiteral("txtjour"), study::texts::DayRange);
         return;
     }
-    if (day == 31) {
-        // The month is compared by its number, so "7" counts as "07".
+    if (day > 28) {
+        // Days 29 to 31 are in some months only. The month is compared by
+        // its number, so "7" counts as "07".
         int month = 0;
         if (!modern::readWhole(text(QStringLiteral("txtmois")), 1, 12, &month)) {
             refuseEntry(QStringLiteral("txtmois"), study::texts::MonthRange);
             return;
         }
-        if (!modern::hasDay31(month)) {
-            mess();
+        // The year tells only of 29 February, which leap years alone hold.
+        int year = 0;
+        if (day == 29 && month == 2
+            && !modern::readWhole(text(QStringLiteral("txtan")), study::LowestYear, study::HighestYear, &year)) {
+            refuseEntry(QStringLiteral("txtan"), study::texts::YearLength);
+            return;
+        }
+        const QString refusal = dateRefusal(day, month, year);
+        if (!refusal.isEmpty()) {
+            mess(refusal);
             return;
         }
     }

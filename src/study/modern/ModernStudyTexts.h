@@ -11,7 +11,6 @@ inline const QString Caption = QStringLiteral("ORVANDEL - Méthode Moderne");
 
 // The place button.
 inline const QString DateIncomplete = QStringLiteral("vous devez entrer une date complète !");
-inline const QString No31Days = QStringLiteral("Le mois indiqué ne comporte pas 31 jours, rectifiez.");
 inline const QString ErrorTitle = QStringLiteral("Erreur");
 
 // The incarnation-number button.

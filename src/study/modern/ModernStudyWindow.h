@@ -23,8 +23,9 @@ public:
 
     void activateStep() override;
 
-    // Named procedure of the window: the refusal of a 31st day in a shorter month.
-    void mess();
+    // Named procedure of the window: the refusal of a day that the month
+    // lacks (31 April, 30 February, 29 February of a common year), in the words given.
+    void mess(const QString &message);
 
 protected:
     void placeOnScreen() override;
