@@ -628,6 +628,51 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("txtnom"));
     }
 
+    // The place button judged the date when the place was chosen; a day
+    // changed afterwards is judged again by the incarnation button, in the
+    // same box, and nothing is computed.
+    void incarnationButtonRefusesADayChangedAfterThePlace_data()
+    {
+        QTest::addColumn<QStringList>("date"); // day, month, year, as typed after the place
+        QTest::addColumn<QString>("message");  // empty: the numbers are computed
+        QTest::addColumn<QString>("dayNumber");
+        QTest::newRow("29 February 2001") << QStringList{"29", "02", "2001"}
+                                          << "Le mois indiqué ne comporte pas 29 jours cette année-là, rectifiez."
+                                          << "0";
+        QTest::newRow("30 February 2000") << QStringList{"30", "2", "2000"}
+                                          << "Le mois indiqué ne comporte pas 30 jours, rectifiez." << "0";
+        QTest::newRow("31 June 1985") << QStringList{"31", "06", "1985"}
+                                      << "Le mois indiqué ne comporte pas 31 jours, rectifiez." << "0";
+        QTest::newRow("29 February 2000") << QStringList{"29", "02", "2000"} << QString() << "60";
+        QTest::newRow("28 February 2001") << QStringList{"28", "02", "2001"} << QString() << "59";
+    }
+    void incarnationButtonRefusesADayChangedAfterThePlace()
+    {
+        QFETCH(QStringList, date);
+        QFETCH(QString, message);
+        QFETCH(QString, dayNumber);
+        Sandbox sandbox;
+        ModernStudyWindow *w = openModernWindow(sandbox);
+        enterStudy(w, QStringLiteral("DUPONT"), QStringLiteral("Marie"), QStringLiteral("1"), QStringLiteral("01"),
+                   QStringLiteral("1985"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12"),
+                   QStringLiteral("Paris"));
+        w->setText(QStringLiteral("txtan"), date[2]);
+        w->setText(QStringLiteral("txtmois"), date[1]);
+        w->setText(QStringLiteral("txtjour"), date[0]);
+        settle();
+        sandbox.dialogs.clear();
+        click(w, QStringLiteral("Command3"));
+        QCOMPARE(dialogRecord(sandbox.dialogs),
+                 message.isEmpty() ? QStringList() : QStringList{box(48, QStringLiteral("Erreur"), message)});
+        QCOMPARE(w->text(QStringLiteral("txtjour")), message.isEmpty() ? date[0] : QString());
+        QCOMPARE(w->text(QStringLiteral("txtnumjour")), dayNumber);
+        if (!message.isEmpty()) {
+            QCOMPARE(focusName(), QStringLiteral("txtjour"));
+            QCOMPARE(w->text(QStringLiteral("txtnumincarn")), QStringLiteral("0"));
+            QCOMPARE(w->text(QStringLiteral("txtlieu")), QStringLiteral("Paris"));
+        }
+    }
+
     void entriesThatAreNoWholeNumberAreRefused_data()
     {
         QTest::addColumn<QString>("entry");

@@ -78,6 +78,14 @@ bool ModernStudyWindow::readEntries(int *day, int *month, int *year, int *hour, 
             return false;
         }
     }
+    // The place button judged the date, but the day may have been changed
+    // since the place was chosen: a date the calendar does not hold is
+    // refused here as there.
+    const QString refusal = dateRefusal(*day, *month, *year);
+    if (!refusal.isEmpty()) {
+        mess(refusal);
+        return false;
+    }
     if (!modern::readWholeNumber(text(QStringLiteral("txtnumlieu")), place)) {
         // The place number came from the chosen place: choosing again is the way out.
         refuse(modern::texts::NeedPlace, button(QStringLiteral("Command8")));
