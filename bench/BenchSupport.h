@@ -4,6 +4,8 @@
 // runs of a measure in a process of its own, and the measures of a grid over
 // a long table (Ctrl+End, the memory as it is moved about, typing a name).
 
+#include "BenchReport.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,23 +43,10 @@ inline double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-inline const char *verdict(bool met)
-{
-    return met ? "met" : "NOT met";
-}
-
-// The last line of a benchmark: whether every target was met. The figures
-// are measured on the machine at hand, which may be loaded: they are read,
-// never turned into a failure of the run.
-inline void printOverall(bool met)
-{
-    std::printf("\nall targets %s (measured figures: a target not met is reported, never a failure of the run)\n",
-                verdict(met));
-}
-
 // A measure run in a process of its own (this program, with the arguments
 // given, in the folder given), so that memory figures are taken alike. The
-// child prints one "name value" pair a line; empty when it failed.
+// child prints one "name value" pair a line (printFigure), the value with a
+// decimal point; empty when it failed.
 using Figures = QMap<QString, double>;
 
 inline Figures runChild(const QString &self, const QStringList &arguments, const QString &folder)
@@ -79,7 +68,7 @@ inline Figures runChild(const QString &self, const QStringList &arguments, const
 
 inline void printFigure(const char *name, double value)
 {
-    std::printf("%s %.3f\n", name, value);
+    print("%s %.3f\n", name, value);
 }
 
 inline double figure(const Figures &figures, const char *name)
@@ -95,34 +84,36 @@ constexpr double MemoryTargetMb = 30;
 constexpr double KeyTargetMs = 50;
 
 // Prints the figures "firstOpen", "open", "firstEnd", "end" and "peak" of a
-// long list and of an empty one against the targets; whether all are met.
+// long list and of an empty one against the targets, which `targets` checks.
 // `opened` says what was opened, `row` names a row, `empty` the empty list.
 // A list opened hidden and shown afterwards has its show timed too, as
 // "firstShow" and "show", which `shown` then names.
-inline bool printListFigures(const Figures &with, const Figures &without, int samples, const char *opened,
-                             const char *row, const char *empty, const char *shown = nullptr)
+inline void printListFigures(const Figures &with, const Figures &without, int samples, Targets &targets,
+                             const char *opened, const char *row, const char *empty, const char *shown = nullptr)
 {
     // The first time in a fresh process, then the median of the next ones, against the open target.
     const auto timed = [&](const char *what, const char *first, const char *then) {
-        const bool met = figure(with, then) <= OpenTargetMs && figure(with, first) <= OpenTargetMs;
-        std::printf("  %s: first %.1f ms, then %.1f ms (median of %d); with an empty %s %.1f ms, then %.1f ms;"
-                    " target %.0f ms: %s\n",
-                    what, figure(with, first), figure(with, then), samples, empty, figure(without, first),
-                    figure(without, then), OpenTargetMs, verdict(met));
-        return met;
+        const bool met = targets.check(QString::fromUtf8(what),
+                                       figure(with, then) <= OpenTargetMs && figure(with, first) <= OpenTargetMs);
+        print("  %s: first %.1f ms, then %.1f ms (median of %d); with an empty %s %.1f ms, then %.1f ms;"
+              " target %.0f ms: %s\n",
+              what, figure(with, first), figure(with, then), samples, empty, figure(without, first),
+              figure(without, then), OpenTargetMs, verdict(met));
     };
     const double extraMb = figure(with, "peak") - figure(without, "peak");
-    const bool openMet = timed(opened, "firstOpen", "open");
-    const bool showMet = !shown || timed(shown, "firstShow", "show");
-    const bool endMet = figure(with, "end") <= EndTargetMs && figure(with, "firstEnd") <= EndTargetMs;
-    const bool memoryMet = extraMb <= MemoryTargetMb;
-    std::printf("  Ctrl+End to the last %s painted: first %.1f ms, then %.1f ms (median of %d); target %.0f ms: %s\n",
-                row, figure(with, "firstEnd"), figure(with, "end"), samples, EndTargetMs, verdict(endMet));
-    std::printf("  memory with the %s shown anywhere from its first to its last %s: %.1f MB above the empty %s"
-                " (%.1f MB against %.1f MB resident at most); target %.0f MB: %s\n",
-                empty, row, extraMb, empty, figure(with, "peak"), figure(without, "peak"), MemoryTargetMb,
-                verdict(memoryMet));
-    return openMet && showMet && endMet && memoryMet;
+    timed(opened, "firstOpen", "open");
+    if (shown)
+        timed(shown, "firstShow", "show");
+    const bool endMet = targets.check(QStringLiteral("Ctrl+End to the last %1 painted").arg(QString::fromUtf8(row)),
+                                      figure(with, "end") <= EndTargetMs && figure(with, "firstEnd") <= EndTargetMs);
+    print("  Ctrl+End to the last %s painted: first %.1f ms, then %.1f ms (median of %d); target %.0f ms: %s\n", row,
+          figure(with, "firstEnd"), figure(with, "end"), samples, EndTargetMs, verdict(endMet));
+    const bool memoryMet = targets.check(QStringLiteral("memory with the %1 shown").arg(QString::fromUtf8(empty)),
+                                         extraMb <= MemoryTargetMb);
+    print("  memory with the %s shown anywhere from its first to its last %s: %.1f MB above the empty %s"
+          " (%.1f MB against %.1f MB resident at most); target %.0f MB: %s\n",
+          empty, row, extraMb, empty, figure(with, "peak"), figure(without, "peak"), MemoryTargetMb,
+          verdict(memoryMet));
 }
 
 inline int lastRowShown(QTableView *grid)

@@ -5,6 +5,7 @@
 //
 //   bench_place_chooser [source folder]   (default: ORV_SOURCE_DIR, else the source tree it was built from)
 
+#include "BenchReport.h"
 #include "Installed.h"
 #include "PlaceDatabases.h"
 #include "ScriptedDialogs.h"
@@ -129,7 +130,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot build the place databases: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("place databases built in %lld ms\n", build.elapsed());
+    bench::print("place databases built in %lld ms\n", build.elapsed());
 
     int countryRows = 0;
     int stateRows = 0;
@@ -138,13 +139,13 @@ int main(int argc, char **argv)
 
     const double countryMs = run<PlaceChooser>(country, QString());
     const double stateMs = run<StatePlaceChooser>(QStringLiteral("USA"), state);
-    std::printf("country chooser, table \"%s\" (%d places): %.1f ms to the grid shown (median of %d)\n",
-                qPrintable(country), countryRows, countryMs, Samples);
-    std::printf("USA -> state chooser, \"%s\" (%d places): %.1f ms to the grid shown (median of %d)\n",
-                qPrintable(state), stateRows, stateMs, Samples);
-    std::printf("target: under 100 ms for the largest table: %s\n", countryMs < 100.0 ? "met" : "NOT met");
+    bench::print("country chooser, table \"%s\" (%d places): %.1f ms to the grid shown (median of %d)\n",
+                 qPrintable(country), countryRows, countryMs, Samples);
+    bench::print("USA -> state chooser, \"%s\" (%d places): %.1f ms to the grid shown (median of %d)\n",
+                 qPrintable(state), stateRows, stateMs, Samples);
+    bench::print("target: under 100 ms for the largest table: %s\n", countryMs < 100.0 ? "met" : "NOT met");
     if (!dialogs.boxes().isEmpty())
-        std::printf("note: %d message boxes were shown, first: %s\n", int(dialogs.boxes().size()),
-                    qPrintable(dialogs.boxes().first().text));
+        bench::print("note: %d message boxes were shown, first: %s\n", int(dialogs.boxes().size()),
+                     qPrintable(dialogs.boxes().first().text));
     return 0;
 }

@@ -159,7 +159,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot fill the table France\n");
         return 1;
     }
-    std::printf("villes.mdb: %d places written into France in %lld ms\n", places, fill.elapsed());
+    print("villes.mdb: %d places written into France in %lld ms\n", places, fill.elapsed());
 
     const QStringList child{QStringLiteral("--child"), QString::number(places)};
     const Figures without = runChild(app.applicationFilePath(), child, empty.path());
@@ -168,11 +168,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the measures failed\n");
         return 1;
     }
-    std::printf("\nCountry place chooser, France with %.0f places:\n", figure(with, "rows"));
-    const bool listMet = printListFigures(with, without, Samples, "chooser shown with its grid painted", "place", "table");
-    const bool keyMet = figure(with, "key") <= KeyTargetMs;
-    std::printf("  typing a place name, slowest key to the place selected and painted: %.1f ms; target %.0f ms: %s\n",
-                figure(with, "key"), KeyTargetMs, verdict(keyMet));
-    printOverall(listMet && keyMet);
+    print("\nCountry place chooser, France with %.0f places:\n", figure(with, "rows"));
+    Targets targets;
+    printListFigures(with, without, Samples, targets, "chooser shown with its grid painted", "place", "table");
+    const bool keyMet = targets.check(QStringLiteral("typing a place name"), figure(with, "key") <= KeyTargetMs);
+    print("  typing a place name, slowest key to the place selected and painted: %.1f ms; target %.0f ms: %s\n",
+          figure(with, "key"), KeyTargetMs, verdict(keyMet));
+    targets.printClosingLine();
     return 0;
 }

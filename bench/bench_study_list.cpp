@@ -266,11 +266,11 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot fill %s\n", qPrintable(method.file));
             return 1;
         }
-        std::printf("%s: %d studies written in %lld ms (%.1f MB)\n", qPrintable(method.file), studies, fill.elapsed(),
-                    QFileInfo(full.filePath(method.file)).size() / 1048576.0);
+        print("%s: %d studies written in %lld ms (%.1f MB)\n", qPrintable(method.file), studies, fill.elapsed(),
+              QFileInfo(full.filePath(method.file)).size() / 1048576.0);
     }
 
-    bool allMet = true;
+    Targets targets;
     for (const Method &method : {albamMethod(), modernMethod()}) {
         const QStringList child{QStringLiteral("--child"), QString::fromLatin1(method.key)};
         const Figures without = runChild(app.applicationFilePath(), child, empty.path());
@@ -279,26 +279,26 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the %s measures failed\n", method.label);
             return 1;
         }
-        std::printf("\nMethod %s, %s with %.0f studies:\n", method.label, qPrintable(method.file),
-                    figure(with, "rows"));
+        print("\nMethod %s, %s with %.0f studies:\n", method.label, qPrintable(method.file), figure(with, "rows"));
+        targets.setSubject(QString::fromUtf8(method.label));
         // The list counts its studies when it is first shown.
-        const bool listMet = printListFigures(with, without, OpenSamples, "study window open with its list loaded",
-                                              "study", "list", "study list shown from its window");
+        printListFigures(with, without, OpenSamples, targets, "study window open with its list loaded", "study",
+                         "list", "study list shown from its window");
         const bool keyTargetApplies = figure(with, "rows") <= KeyTargetRows;
-        const bool keyMet = !keyTargetApplies || figure(with, "key") <= KeyTargetMs;
-        const bool saveMet = figure(with, "save") <= SaveTargetMs;
-        allMet = allMet && listMet && keyMet && saveMet;
+        const bool keyMet = targets.check(QStringLiteral("typing a family name"),
+                                          !keyTargetApplies || figure(with, "key") <= KeyTargetMs);
+        const bool saveMet = targets.check(QStringLiteral("one save"), figure(with, "save") <= SaveTargetMs);
         if (keyTargetApplies)
-            std::printf("  typing a family name, slowest key to the study selected and painted: %.1f ms;"
-                        " target %.0f ms: %s\n",
-                        figure(with, "key"), KeyTargetMs, verdict(keyMet));
+            print("  typing a family name, slowest key to the study selected and painted: %.1f ms;"
+                  " target %.0f ms: %s\n",
+                  figure(with, "key"), KeyTargetMs, verdict(keyMet));
         else
-            std::printf("  typing a family name, slowest key to the study selected and painted: %.1f ms (the"
-                        " target, %.0f ms, is set for %d rows: run it with that many studies)\n",
-                        figure(with, "key"), KeyTargetMs, KeyTargetRows);
-        std::printf("  one save: %.2f ms (median of %d) against %.2f ms into an empty table; target %.0f ms: %s\n",
-                    figure(with, "save"), SaveSamples, figure(without, "save"), SaveTargetMs, verdict(saveMet));
+            print("  typing a family name, slowest key to the study selected and painted: %.1f ms (the"
+                  " target, %.0f ms, is set for %d rows: run it with that many studies)\n",
+                  figure(with, "key"), KeyTargetMs, KeyTargetRows);
+        print("  one save: %.2f ms (median of %d) against %.2f ms into an empty table; target %.0f ms: %s\n",
+              figure(with, "save"), SaveSamples, figure(without, "save"), SaveTargetMs, verdict(saveMet));
     }
-    printOverall(allMet);
+    targets.printClosingLine();
     return 0;
 }

@@ -1,5 +1,6 @@
-# Checks what a benchmark prints when test.sh runs it: its figures and the
-# word that they are measured, without the offscreen platform's notices.
+# Checks what a benchmark prints when test.sh runs it: its figures, with a
+# decimal point, and a closing line that names the targets missed and says
+# that the figures are measured, without the offscreen platform's notices.
 #
 #   cmake -DQUIET=<scripts/quiet.sh> -DBENCH=<benchmark> [-DARGS=<arguments>] -P CheckBenchmarkOutput.cmake
 
@@ -22,6 +23,11 @@ string(FIND "${output}" "This plugin does not support" noise)
 if(NOT noise EQUAL -1)
   message(FATAL_ERROR "the offscreen platform's notices are printed:\n${output}")
 endif()
-if(NOT output MATCHES "all targets (met|NOT met) \\(measured figures: a target not met is reported, never a failure of the run\\)")
-  message(FATAL_ERROR "the benchmark does not say that its figures never fail the run:\n${output}")
+# The closing line names the targets missed, if any.
+if(NOT output MATCHES "\n(all targets met|targets NOT met: [^\n]+) \\(measured figures: a target not met is reported, never a failure of the run\\)\n")
+  message(FATAL_ERROR "the benchmark does not close with the targets it missed and the word that its figures never fail the run:\n${output}")
+endif()
+# Its lines are English, with a decimal point whatever the desktop's locale.
+if(output MATCHES "[0-9],[0-9]+ (ms|MB)")
+  message(FATAL_ERROR "the benchmark writes a number with a decimal comma:\n${output}")
 endif()
