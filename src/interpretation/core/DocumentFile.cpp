@@ -2,7 +2,6 @@
 
 #include "platform/core/DiskRoom.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -74,13 +73,6 @@ DocumentWrite writeDocumentFile(const QString &path, const QByteArray &bytes)
     if (target.isFile())
         return rewriteInPlace(path, bytes);
     return failure(path, bytes.size());
-}
-
-bool heldOpenByWordProcessor(const QString &path)
-{
-    const QFileInfo document(path);
-    const QString lock = QStringLiteral(".~lock.") + document.fileName() + QLatin1Char('#');
-    return QFileInfo::exists(document.dir().filePath(lock));
 }
 
 } // namespace orv::interpretation
