@@ -329,8 +329,8 @@ public:
 
 // A stand-in for the desktop's opener, first on PATH while it lives: it notes
 // the file it was given (the note takes its name once whole), waits until the
-// test releases it, then ends as the test chose (an exit status, or killed). An empty ending puts no opener on
-// PATH at all.
+// test releases it, then ends as the test chose (an exit status, or killed).
+// An empty ending puts no opener on PATH at all.
 class StandInOpener {
 public:
     explicit StandInOpener(const QString &ending)
