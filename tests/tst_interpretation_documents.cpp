@@ -12,14 +12,19 @@
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
 #include "interpretation/core/ChannelPairKeys.h"
+#include "interpretation/core/WordProcessorLock.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <csignal>
 
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace orv;
 using namespace orv::interpretation;
@@ -356,9 +361,9 @@ public:
 };
 
 // A stand-in for the desktop's opener, first on PATH while it lives: it notes
-// the file it was given, waits until the test releases it, then ends as the
-// test chose (an exit status, or killed). An empty ending puts no opener on
-// PATH at all.
+// the file it was given (the note takes its name once whole), waits until the
+// test releases it, then ends as the test chose (an exit status, or killed).
+// An empty ending puts no opener on PATH at all.
 class StandInOpener {
 public:
     explicit StandInOpener(const QString &ending)
@@ -370,7 +375,7 @@ public:
             QFile script(QDir(bin).filePath("xdg-open"));
             script.open(QIODevice::WriteOnly);
             script.write(QString("#!/bin/sh\n"
-                                 "printf '%s' \"$1\" > '%1/given'\n"
+                                 "printf '%s' \"$1\" > '%1/given.part' && mv '%1/given.part' '%1/given'\n"
                                  "i=0\n"
                                  "while [ ! -e '%1/release' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n"
                                  "touch '%1/ended'\n"
@@ -399,6 +404,48 @@ private:
     QByteArray m_path;
 };
 
+// The processes that run while it lives, as the program reads them: one
+// folder each, named by its number, with its status file. Each is given as
+// "user name state", the user "me" (this test's) or "other".
+class RunningProcesses {
+public:
+    explicit RunningProcesses(const QStringList &processes)
+    {
+        const uint me = ::getuid();
+        for (int i = 0; i < processes.size(); ++i) {
+            const QStringList process = processes[i].split(' ');
+            const uint user = process[0] == "me" ? me : me + 1;
+            const QString folder = m_dir.filePath(QString::number(4000 + i));
+            QDir().mkpath(folder);
+            writeBytes(folder + "/status", QString("Name:\t%1\nUmask:\t0022\nState:\t%2 (%3)\nTgid:\t%4\nPid:\t%4\n"
+                                                   "PPid:\t1\nUid:\t%5\t%5\t%5\t%5\nGid:\t%5\t%5\t%5\t%5\n")
+                                               .arg(process[1], process[2],
+                                                    process[2] == "Z" ? "zombie" : "sleeping")
+                                               .arg(4000 + i)
+                                               .arg(user)
+                                               .toUtf8());
+        }
+        setProcessFolder(m_dir.path());
+    }
+    ~RunningProcesses() { setProcessFolder(QString()); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A lock's line for this user and machine: %1 the user's login, %2 this
+// machine's name, %3 its other form (the full name of a short one, the short
+// name of a full one).
+QString lockLine(const QString &line)
+{
+    const QString machine = QSysInfo::machineHostName();
+    const QString otherForm = machine.contains('.') ? machine.section('.', 0, 0) : machine + ".localdomain";
+    return QString(line)
+        .replace("%1", QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name))
+        .replace("%2", machine)
+        .replace("%3", otherForm);
+}
+
 } // namespace
 
 class InterpretationDocumentsTest : public QObject {
@@ -420,6 +467,7 @@ private slots:
     void readOnlyFolder();
     void documentHeldOpenIsTold_data();
     void documentHeldOpenIsTold();
+    void runningWordProcessorIsFound();
     void longRunOfMarksIsWritten();
     void openerThatFailsIsTold_data();
     void openerThatFailsIsTold();
@@ -945,6 +993,10 @@ void InterpretationDocumentsTest::documentHeldOpenIsTold_data()
 {
     QTest::addColumn<Tree>("tree");
     QTest::addColumn<QString>("lock"); // the lock file beside the documents; empty: none
+    // Its line, %1 the user's login, %2 this machine's name, %3 its other
+    // form (the full name of a short one, or the short name of a full one).
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("processes"); // running: "user name state", user "me" or "other"
     QTest::addColumn<QString>("told"); // empty: no box
     const QString text = QString::fromUtf8(
         "Le document « %1 » a été écrit, mais il est déjà ouvert dans votre traitement de texte, qui montre "
@@ -952,33 +1004,64 @@ void InterpretationDocumentsTest::documentHeldOpenIsTold_data()
         "texte, puis cliquez de nouveau sur « %2 ».");
     const QString life = QString::fromUtf8("interprétationv.wri");
     const QString matter = QString::fromUtf8("interprétationm.wri");
-    // The lock's name as LibreOffice Writer 7.4 makes it.
+    const QString heldLife = text.arg(life, "Arbre de Vie");
+    // The lock's name as LibreOffice Writer 7.4 makes it, and its line: full
+    // name (empty when the user gave none), login, machine, time, profile.
     const QString lifeLock = QString::fromUtf8(".~lock.interprétationv.wri#");
     const QString matterLock = QString::fromUtf8(".~lock.interprétationm.wri#");
-    QTest::newRow("tree of life held open") << Tree::Life << lifeLock << text.arg(life, "Arbre de Vie");
-    QTest::newRow("matter tree held open") << Tree::Matter << matterLock << text.arg(matter, "Arbre Mat");
-    QTest::newRow("the other document held open") << Tree::Life << matterLock << QString();
-    QTest::newRow("nothing held open") << Tree::Matter << QString() << QString();
+    const QString mine = ",%1,%2,17.12.2026 10:59,file:///root/.config/libreoffice/4;";
+    const QString otherMachine = ",%1,poste-%2,17.12.2026 10:59,file:///root/.config/libreoffice/4;";
+    const QStringList none;
+    QTest::newRow("tree of life held on another machine") << Tree::Life << lifeLock << otherMachine << none
+                                                          << heldLife;
+    QTest::newRow("matter tree held on another machine") << Tree::Matter << matterLock << otherMachine << none
+                                                         << text.arg(matter, "Arbre Mat");
+    QTest::newRow("the other document held open") << Tree::Life << matterLock << mine << QStringList{"me soffice.bin S"}
+                                                  << QString();
+    QTest::newRow("nothing held open") << Tree::Matter << QString() << mine << none << QString();
+    QTest::newRow("held by another user of this machine")
+        << Tree::Life << lifeLock << ",Marie,%1-marie,%2,17.12.2026 10:59,file:///home/marie/.config/libreoffice/4;"
+        << none << heldLife;
+    QTest::newRow("held by this user's word processor") << Tree::Life << lifeLock << mine
+                                                        << QStringList{"other bash S", "me soffice.bin S"} << heldLife;
+    QTest::newRow("held by this user's word processor as it starts") << Tree::Life << lifeLock << mine
+                                                                     << QStringList{"me oosplash S"} << heldLife;
+    QTest::newRow("a lock being written") << Tree::Life << lifeLock << ",%1,%2,17.12" << none << heldLife;
+    QTest::newRow("left behind, no word processor runs") << Tree::Life << lifeLock << mine
+                                                         << QStringList{"me bash S", "me sleep S"} << QString();
+    QTest::newRow("left behind, another user's word processor runs")
+        << Tree::Life << lifeLock << mine << QStringList{"other soffice.bin S"} << QString();
+    QTest::newRow("left behind, the word processor ended unreaped")
+        << Tree::Life << lifeLock << mine << QStringList{"me soffice.bin Z"} << QString();
+    QTest::newRow("left behind, the machine named in its other form")
+        << Tree::Life << lifeLock << ",%1,%3,17.12.2026 10:59,file:///root/.config/libreoffice/4;" << none
+        << QString();
+    QTest::newRow("left behind, a comma in the full name")
+        << Tree::Matter << matterLock << "Durand\\, Léa,%1,%2,17.12.2026 10:59,file:///root/.config/libreoffice/4;"
+        << none << QString();
 }
 
 // A word processor of the LibreOffice kin that shows a document leaves a
 // lock file beside it, and only brings its window forward when asked to open
 // the document again: the new document is written and opened all the same,
-// and the user is told first how to see it.
+// and the user is told first how to see it. A lock of this user on this
+// machine, while no such word processor of this user runs, was left behind
+// by one that was killed: nothing is told.
 void InterpretationDocumentsTest::documentHeldOpenIsTold()
 {
     QFETCH(Tree, tree);
     QFETCH(QString, lock);
+    QFETCH(QString, line);
+    QFETCH(QStringList, processes);
     QFETCH(QString, told);
     Sandbox sandbox;
+    RunningProcesses running(processes);
     QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
     QCOMPARE(makeChannelFile(sandbox.file("orvandelmat.mdb"), Tree::Matter, matterRecord), QString());
     const QString path = tree == Tree::Life ? lifePath() : matterPath();
     QVERIFY(writeBytes(path, "Le document de l'étude d'avant.\r\n"));
-    // What LibreOffice Writer writes into its lock: user, machine, time, profile.
     if (!lock.isEmpty())
-        QVERIFY(writeBytes(QDir(programFolder()).filePath(lock),
-                           ",root,poste,17.12.2026 10:59,file:///root/.config/libreoffice/4;"));
+        QVERIFY(writeBytes(QDir(programFolder()).filePath(lock), lockLine(line).toUtf8()));
 
     InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
     QStringList openedDuringBox{"<no box>"};
@@ -1002,6 +1085,29 @@ void InterpretationDocumentsTest::documentHeldOpenIsTold()
     }
     QCOMPARE(sandbox.shell.opened, QStringList{path});
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// The running processes are read from the system itself: this user's own
+// word processor, running, holds the document.
+void InterpretationDocumentsTest::runningWordProcessorIsFound()
+{
+    Sandbox sandbox;
+    QTemporaryDir programs;
+    const QString wordProcessor = programs.filePath("soffice.bin");
+    QVERIFY(QFile::copy(QStandardPaths::findExecutable("sleep"), wordProcessor));
+    QProcess running;
+    running.start(wordProcessor, {"30"});
+    QVERIFY(running.waitForStarted());
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    QVERIFY(writeBytes(QDir(programFolder()).filePath(QString::fromUtf8(".~lock.interprétationv.wri#")),
+                       lockLine(",%1,%2,17.12.2026 10:59,file:///root/.config/libreoffice/4;").toUtf8()));
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    running.kill();
+    running.waitForFinished();
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QVERIFY(sandbox.dialogs.boxes().first().text.contains(QString::fromUtf8("déjà ouvert")));
+    QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
 }
 
 // Marks of two combining classes in one long run, which normalizing sorts:
@@ -1034,21 +1140,35 @@ void InterpretationDocumentsTest::longRunOfMarksIsWritten()
 void InterpretationDocumentsTest::openerThatFailsIsTold_data()
 {
     QTest::addColumn<QString>("ending"); // of the stand-in opener; empty: none on PATH
+    QTest::addColumn<bool>("late"); // the opener ends past its starting time
     QTest::addColumn<bool>("told");
-    QTest::newRow("no program handles the file (3)") << "exit 3" << true;
-    QTest::newRow("the program failed (4)") << "exit 4" << true;
-    QTest::newRow("any other failure") << "exit 1" << true;
-    QTest::newRow("opener killed") << "kill -9 $$" << true;
-    QTest::newRow("no opener at all") << "" << true;
-    QTest::newRow("opened") << "exit 0" << false;
+    QTest::newRow("no program handles the file (3)") << "exit 3" << false << true;
+    QTest::newRow("the program failed (4)") << "exit 4" << false << true;
+    QTest::newRow("any other failure") << "exit 1" << false << true;
+    QTest::newRow("opener killed") << "kill -9 $$" << false << true;
+    QTest::newRow("no opener at all") << "" << false << true;
+    QTest::newRow("opened") << "exit 0" << false << false;
+    // The opener holds the word processor in the foreground, as xdg-open
+    // does without a desktop session, and ends with it: 4 when it fails.
+    QTest::newRow("word processor killed after it showed the document")
+        << "sh -c 'kill -9 $$' || exit 4" << true << false;
+    QTest::newRow("word processor ended in failure after it showed the document")
+        << "sh -c 'exit 1' || exit 4" << true << false;
+    QTest::newRow("opener killed after it started the word processor") << "kill -9 $$" << true << false;
+    QTest::newRow("word processor closed") << "exit 0" << true << false;
 }
 
 void InterpretationDocumentsTest::openerThatFailsIsTold()
 {
     QFETCH(QString, ending);
+    QFETCH(bool, late);
     QFETCH(bool, told);
     Sandbox sandbox;
-    const RealService<ShellService> desktop; // with the stand-in opener
+    // The desktop with the stand-in opener. A starting time far beyond the
+    // opener's run when it ends at once, and one that the opener outlives
+    // for certain when it ends late, released only once that time is over.
+    const std::chrono::milliseconds startingTime(late ? 200 : 60000);
+    Installed<DesktopShell> desktop(startingTime);
     StandInOpener opener(ending);
     QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
     InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
@@ -1061,6 +1181,8 @@ void InterpretationDocumentsTest::openerThatFailsIsTold()
         QCOMPARE(opener.file(), lifePath());
         QVERIFY(!opener.ended());
         QVERIFY(sandbox.dialogs.boxes().isEmpty());
+        if (late)
+            QTest::qWait(2 * startingTime.count());
         opener.release();
         QTRY_VERIFY(opener.ended());
     }

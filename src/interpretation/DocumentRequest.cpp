@@ -4,6 +4,7 @@
 #include "interpretation/TreeOfLifeTexts.h"
 #include "interpretation/core/DocumentFile.h"
 #include "interpretation/core/InterpretationDocument.h"
+#include "interpretation/core/WordProcessorLock.h"
 #include "platform/Dialogs.h"
 #include "platform/DatabaseFailureText.h"
 #include "platform/Shell.h"

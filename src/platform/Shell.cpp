@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -64,6 +65,11 @@ void setProgramFolder(const QString &folder)
     g_programFolder = folder;
 }
 
+DesktopShell::DesktopShell(std::chrono::milliseconds startingTime)
+    : m_startingTime(startingTime)
+{
+}
+
 void DesktopShell::openDocument(const QString &path, std::function<void()> onFailure)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
@@ -78,6 +84,12 @@ void DesktopShell::openDocument(const QString &path, std::function<void()> onFai
     // It has no parent and is never deleted while it runs: the program ends
     // without killing it, and it and the word processor outlive the program,
     // in a session of their own.
+    // An opener that finds no program, or whose program fails on the file,
+    // ends within its starting time. One that runs past it holds the program
+    // that shows the document in the foreground (xdg-open without a desktop
+    // session), and ends with that program's status whenever and however the
+    // program ends: killed or crashed long after it showed the document, it
+    // had opened it all the same.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         tellLater(std::move(onFailure));
@@ -89,10 +101,14 @@ void DesktopShell::openDocument(const QString &path, std::function<void()> onFai
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setChildProcessModifier([] { ::setsid(); });
+    QElapsedTimer running;
+    running.start();
+    const qint64 startingTime = m_startingTime.count();
     QObject::connect(process, &QProcess::finished, process,
-                     [process, onFailure](int exitCode, QProcess::ExitStatus status) {
+                     [process, onFailure, running, startingTime](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();
-                         if (status != QProcess::NormalExit || exitCode != 0)
+                         const bool failed = status != QProcess::NormalExit || exitCode != 0;
+                         if (failed && !running.hasExpired(startingTime))
                              onFailure();
                      });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, onFailure](QProcess::ProcessError error) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace orv {
@@ -13,7 +14,9 @@ public:
     virtual ~ShellService() = default;
     // Asks the desktop to open the document and returns at once: the program
     // that shows it is not waited for. onFailure runs later, from the event
-    // loop, when no program could open it.
+    // loop, when no program could open it: there is no opener, or it fails
+    // at once. The later end of a program that shows the document, however it
+    // ends, is no failure to open it.
     virtual void openDocument(const QString &path, std::function<void()> onFailure) = 0;
     virtual bool startProgram(const QString &path) = 0;
 };
@@ -30,8 +33,15 @@ void setProgramFolder(const QString &folder); // tests
 
 class DesktopShell : public ShellService {
 public:
+    // The time within which the desktop's opener, when it fails, has failed
+    // to open the document: past it, the opener has started a program on it.
+    static constexpr std::chrono::milliseconds StartingTime{5000};
+    explicit DesktopShell(std::chrono::milliseconds startingTime = StartingTime);
     void openDocument(const QString &path, std::function<void()> onFailure) override;
     bool startProgram(const QString &path) override;
+
+private:
+    std::chrono::milliseconds m_startingTime;
 };
 
 } // namespace orv

@@ -167,11 +167,4 @@ DocumentWrite writeDocumentFile(const QString &path, const QByteArray &bytes)
     return failure(path, bytes.size());
 }
 
-bool heldOpenByWordProcessor(const QString &path)
-{
-    const QFileInfo document(path);
-    const QString lock = QStringLiteral(".~lock.") + document.fileName() + QLatin1Char('#');
-    return QFileInfo::exists(document.dir().filePath(lock));
-}
-
 } // namespace orv::interpretation

@@ -22,10 +22,4 @@ enum class DocumentWrite {
 // it, else from the room left.
 DocumentWrite writeDocumentFile(const QString &path, const QByteArray &bytes);
 
-// Whether a word processor of the LibreOffice kin shows the document: while
-// it holds a document open it keeps the lock file ".~lock.<name>#" beside it.
-// Such a word processor, asked to open the document again, only brings its
-// window forward, with the text it read before.
-bool heldOpenByWordProcessor(const QString &path);
-
 } // namespace orv::interpretation
