@@ -251,14 +251,14 @@ void AlbamStoreTest::failedSaveIsReportedAndStoresNothing_data()
                                     << notSaved + "La base « mirasol.mdb » ne contient pas la table des études.";
     QTest::newRow("read-only file") << "read-only"
                                     << notSaved + "Le fichier « mirasol.mdb » est en lecture seule : rien ne peut y "
-                                                  "être enregistré (attempt to write a readonly database).";
+                                                  "être enregistré.";
     QTest::newRow("file locked by another program")
         << "locked"
         << notSaved + "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez "
-                      "ce programme, puis recommencez (database is locked).";
+                      "ce programme, puis recommencez.";
     QTest::newRow("damaged file") << "damaged"
                                   << notSaved + "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de "
-                                                "données (database disk image is malformed).";
+                                                "données.";
 }
 
 void AlbamStoreTest::failedSaveIsReportedAndStoresNothing()
@@ -566,7 +566,7 @@ void AlbamStoreTest::aLockedFileCostsOneWaitPerActionAndIsTold()
     QVERIFY(lock->held());
     const QString told = "Des études de la liste ne peuvent pas être lues pour le moment. Le fichier « mirasol.mdb » "
                          "est utilisé par un autre programme, qui le tient verrouillé : fermez ce programme, puis "
-                         "recommencez (database is locked). Elles s'afficheront dès que le fichier pourra être lu.";
+                         "recommencez. Elles s'afficheront dès que le fichier pourra être lu.";
 
     // A click in the scroll bar above its handle shows the rows before, which are read as they are painted.
     int boxesInPaint = -1;
@@ -635,8 +635,8 @@ void AlbamStoreTest::aListShownWhileTheFileIsLockedReachesEveryStudyOnceReleased
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].text,
              "Des études de la liste ne peuvent pas être lues pour le moment. Le fichier « mirasol.mdb » est utilisé "
-             "par un autre programme, qui le tient verrouillé : fermez ce programme, puis recommencez (database is "
-             "locked). Elles s'afficheront dès que le fichier pourra être lu.");
+             "par un autre programme, qui le tient verrouillé : fermez ce programme, puis recommencez. Elles "
+             "s'afficheront dès que le fichier pourra être lu.");
     auto *list = Forms::find<AlbamStudyList>();
     QVERIFY(list->isVisible());
     DataGrid *grid = list->grid();
@@ -679,9 +679,8 @@ void AlbamStoreTest::aReplacedFileDeletesNothingAndIsOpenedAgain()
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].text, QString("L'étude n'a pas pu être supprimée de la base « mirasol.mdb ». Le fichier "
                                     "« mirasol.mdb » a été remplacé par un autre depuis qu'il a été ouvert : rien ne "
-                                    "peut y être enregistré avant qu'il soit ouvert de nouveau (attempt to write a "
-                                    "readonly database). La liste doit donc être ouverte de nouveau : elle montre "
-                                    "maintenant les études de ce fichier."));
+                                    "peut y être enregistré avant qu'il soit ouvert de nouveau. La liste doit donc "
+                                    "être ouverte de nouveau : elle montre maintenant les études de ce fichier."));
     QCOMPARE(boxes[1].title, QString("ERREUR"));
     QCOMPARE(storedStudies(), (QStringList{"N0000001/Copie/1/2/1980", "N0000002/Copie/1/2/1980",
                                            "N0000003/Copie/1/2/1980"}));
@@ -790,12 +789,11 @@ void AlbamStoreTest::listWithoutDatabaseIsReported_data()
     QTest::newRow("no database file") << "missing" << "Le fichier « mirasol.mdb » est introuvable.";
     QTest::newRow("no study table") << "no table" << "La base « mirasol.mdb » ne contient pas la table des études.";
     QTest::newRow("damaged file") << "damaged"
-                                  << "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données "
-                                     "(database disk image is malformed).";
+                                  << "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données.";
     QTest::newRow("file locked by another program")
         << "locked"
         << "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
-           "programme, puis recommencez (database is locked).";
+           "programme, puis recommencez.";
 }
 
 void AlbamStoreTest::listWithoutDatabaseIsReported()
