@@ -149,8 +149,10 @@ private slots:
     void aLockedFileCostsOneWaitPerActionAndIsTold();
     void aListShownWhileTheFileIsLockedReachesEveryStudyOnceReleased();
     void aReplacedFileDeletesNothingAndIsOpenedAgain();
-    void aStudyWrittenInAnotherCodePageIsDeleted();
+    void aStudyIsDeletedOnlyAsItWasShownWhateverItsBytes_data();
+    void aStudyIsDeletedOnlyAsItWasShownWhateverItsBytes();
     void aFileEmptiedUnderTheListIsToldAsDamaged();
+    void aFileEmptiedRemovedThenPutBackIsReadWithoutReopeningTheList();
     void emptyListDoesNoHarm();
     void listWithoutDatabaseIsReported_data();
     void listWithoutDatabaseIsReported();
@@ -251,14 +253,14 @@ void AlbamStoreTest::failedSaveIsReportedAndStoresNothing_data()
                                     << notSaved + "La base « mirasol.mdb » ne contient pas la table des études.";
     QTest::newRow("read-only file") << "read-only"
                                     << notSaved + "Le fichier « mirasol.mdb » est en lecture seule : rien ne peut y "
-                                                  "être enregistré (attempt to write a readonly database).";
+                                                  "être enregistré.";
     QTest::newRow("file locked by another program")
         << "locked"
         << notSaved + "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez "
-                      "ce programme, puis recommencez (database is locked).";
+                      "ce programme, puis recommencez.";
     QTest::newRow("damaged file") << "damaged"
                                   << notSaved + "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de "
-                                                "données (database disk image is malformed).";
+                                                "données.";
 }
 
 void AlbamStoreTest::failedSaveIsReportedAndStoresNothing()
@@ -566,7 +568,7 @@ void AlbamStoreTest::aLockedFileCostsOneWaitPerActionAndIsTold()
     QVERIFY(lock->held());
     const QString told = "Des études de la liste ne peuvent pas être lues pour le moment. Le fichier « mirasol.mdb » "
                          "est utilisé par un autre programme, qui le tient verrouillé : fermez ce programme, puis "
-                         "recommencez (database is locked). Elles s'afficheront dès que le fichier pourra être lu.";
+                         "recommencez. Elles s'afficheront dès que le fichier pourra être lu.";
 
     // A click in the scroll bar above its handle shows the rows before, which are read as they are painted.
     int boxesInPaint = -1;
@@ -635,8 +637,8 @@ void AlbamStoreTest::aListShownWhileTheFileIsLockedReachesEveryStudyOnceReleased
     QCOMPARE(sandbox.dialogs.boxes().size(), 1);
     QCOMPARE(sandbox.dialogs.boxes()[0].text,
              "Des études de la liste ne peuvent pas être lues pour le moment. Le fichier « mirasol.mdb » est utilisé "
-             "par un autre programme, qui le tient verrouillé : fermez ce programme, puis recommencez (database is "
-             "locked). Elles s'afficheront dès que le fichier pourra être lu.");
+             "par un autre programme, qui le tient verrouillé : fermez ce programme, puis recommencez. Elles "
+             "s'afficheront dès que le fichier pourra être lu.");
     auto *list = Forms::find<AlbamStudyList>();
     QVERIFY(list->isVisible());
     DataGrid *grid = list->grid();
@@ -679,9 +681,8 @@ void AlbamStoreTest::aReplacedFileDeletesNothingAndIsOpenedAgain()
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].text, QString("L'étude n'a pas pu être supprimée de la base « mirasol.mdb ». Le fichier "
                                     "« mirasol.mdb » a été remplacé par un autre depuis qu'il a été ouvert : rien ne "
-                                    "peut y être enregistré avant qu'il soit ouvert de nouveau (attempt to write a "
-                                    "readonly database). La liste doit donc être ouverte de nouveau : elle montre "
-                                    "maintenant les études de ce fichier."));
+                                    "peut y être enregistré avant qu'il soit ouvert de nouveau. La liste doit donc "
+                                    "être ouverte de nouveau : elle montre maintenant les études de ce fichier."));
     QCOMPARE(boxes[1].title, QString("ERREUR"));
     QCOMPARE(storedStudies(), (QStringList{"N0000001/Copie/1/2/1980", "N0000002/Copie/1/2/1980",
                                            "N0000003/Copie/1/2/1980"}));
@@ -693,27 +694,62 @@ void AlbamStoreTest::aReplacedFileDeletesNothingAndIsOpenedAgain()
     QCOMPARE(storedStudies(), (QStringList{"N0000001/Copie/1/2/1980", "N0000003/Copie/1/2/1980"}));
 }
 
-// A study whose names another program wrote in its own code page
-// (Windows-1252 "HÉLÈNE", not UTF-8) is deleted like any other.
-void AlbamStoreTest::aStudyWrittenInAnotherCodePageIsDeleted()
+void AlbamStoreTest::aStudyIsDeletedOnlyAsItWasShownWhateverItsBytes_data()
 {
+    QTest::addColumn<QString>("names");   // the family name and first name stored, as SQL values
+    QTest::addColumn<QString>("outside"); // what another program sets once the list shows it, if anything
+    QTest::addColumn<bool>("deleted");
+    // Names written by a program of another code page (Windows-1252), which
+    // are no UTF-8: "CŒUR", "D’AB" (a lone byte from 0x80 to 0xBF, read as
+    // the character of that code), "HÉLÈNE", "Hélène" (read with U+FFFD).
+    QTest::newRow("CŒUR in Windows-1252") << "CAST(x'438C5552' AS TEXT), 'Anne'" << QString() << true;
+    QTest::newRow("D’AB in Windows-1252") << "CAST(x'44924142' AS TEXT), 'Anne'" << QString() << true;
+    QTest::newRow("HÉLÈNE and Hélène in Windows-1252")
+        << "CAST(x'48C94CC84E45' AS TEXT), CAST(x'48C96CC86E65' AS TEXT)" << QString() << true;
+    QTest::newRow("accented letters in UTF-8") << "'CŒUR', 'Hélène'" << QString() << true;
+    QTest::newRow("plain ASCII") << "'DURAND', 'Anne'" << QString() << true;
+    QTest::newRow("rewritten in other bytes that read the same")
+        << "'DURAND', CAST(x'48C96CC86E65' AS TEXT)"
+        << "\"prénom\" = CAST(x'48E96CC86E65' AS TEXT)" << false;
+    QTest::newRow("a lone byte rewritten as the UTF-8 of what it reads as")
+        << "CAST(x'438C5552' AS TEXT), 'Anne'" << "nomfamille = CAST(x'43C28C5552' AS TEXT)" << false;
+}
+
+// A study is deleted from the list whatever bytes its names are stored as,
+// another program's code page included, only while it holds the bytes it
+// held when the list showed it: one that another program rewrote is
+// refused, even in bytes that read the same.
+void AlbamStoreTest::aStudyIsDeletedOnlyAsItWasShownWhateverItsBytes()
+{
+    QFETCH(QString, names);
+    QFETCH(QString, outside);
+    QFETCH(bool, deleted);
     Sandbox sandbox;
     QVERIFY(sandbox.setupDatabases({"mirasol.mdb"}));
     const QString path = sandbox.file("mirasol.mdb");
     QCOMPARE(makeSqlFile(path, {"INSERT INTO \"études\" (nomfamille, \"prénom\", \"jour de naissance\", "
-                                "\"mois de naissance\", \"année de naissance\") VALUES "
-                                "(CAST(x'48C94CC84E45' AS TEXT), CAST(x'48C96CC86E65' AS TEXT), '1', '2', '1980')"}),
+                                "\"mois de naissance\", \"année de naissance\") VALUES (" + names + ", '1', '2', "
+                                "'1980')"}),
              QString());
     AlbamStudyWindow *w = openAlbamWindow(sandbox);
     click(w, "Command4");
     auto *list = Forms::find<AlbamStudyList>();
     QCOMPARE(list->data()->rowCount(), 1);
+    if (!outside.isEmpty())
+        QCOMPARE(makeSqlFile(path, {"UPDATE \"études\" SET " + outside}), QString());
 
     deleteRow(sandbox, list, 0);
-    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
-    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("Suppression de l'étude"));
-    QCOMPARE(list->data()->rowCount(), 0);
-    QCOMPARE(sqlValue(path, "SELECT count(*) FROM \"études\"").toInt(), 0);
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), deleted ? 1 : 2);
+    QCOMPARE(boxes[0].title, QString("Suppression de l'étude"));
+    if (!deleted) {
+        QCOMPARE(boxes[1].text, QString("L'étude sélectionnée a été supprimée ou modifiée entre-temps par un autre "
+                                        "programme : elle n'a pas été supprimée. La liste montre maintenant les "
+                                        "études enregistrées."));
+        QCOMPARE(boxes[1].title, QString("Suppression de l'étude"));
+    }
+    QCOMPARE(list->data()->rowCount(), deleted ? 0 : 1);
+    QCOMPARE(sqlValue(path, "SELECT count(*) FROM \"études\"").toInt(), deleted ? 0 : 1);
 }
 
 // Another program empties the study file while the list is open: typing in
@@ -739,6 +775,13 @@ void AlbamStoreTest::aFileEmptiedUnderTheListIsToldAsDamaged()
         QCOMPARE(told.text, "Des études de la liste ne peuvent pas être lues pour le moment. " + damaged
                                 + " Elles s'afficheront dès que le fichier pourra être lu.");
 
+    // A delete tells it in the same words, and deletes nothing.
+    deleteRow(sandbox, list, 1);
+    QCOMPARE(sandbox.dialogs.boxes().size(), 2);
+    QCOMPARE(sandbox.dialogs.boxes()[1].text,
+             "L'étude n'a pas pu être supprimée de la base « mirasol.mdb ». " + damaged);
+    QCOMPARE(sandbox.dialogs.boxes()[1].title, QString("ERREUR"));
+
     // The window opened again tells it in the same words.
     Forms::unload(w);
     settle();
@@ -760,6 +803,60 @@ void AlbamStoreTest::aFileEmptiedUnderTheListIsToldAsDamaged()
     QTest::keyClicks(list->grid(), "n0000003");
     QCOMPARE(text(list, "txtnom"), numbered(3));
     QVERIFY(sandbox.dialogs.boxes().isEmpty());
+}
+
+// Another program empties the study file while the list is open, removes it,
+// then puts it back: while it is missing the list says so at each action;
+// once it is back, the next key reads it again, in the same list, and a
+// delete goes through.
+void AlbamStoreTest::aFileEmptiedRemovedThenPutBackIsReadWithoutReopeningTheList()
+{
+    Sandbox sandbox;
+    const QString path = sandbox.file("mirasol.mdb");
+    AlbamStudyList *list = showLongList(sandbox);
+    DataGrid *grid = list->grid();
+    grid->setFocus();
+    FileFault emptied(path, "emptied", "études");
+    QVERIFY(emptied.applied());
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    settle();
+    QVERIFY(QFile::remove(path));
+    sandbox.dialogs.clear();
+
+    const QString missing = "Le fichier « mirasol.mdb » est introuvable.";
+    for (int key = 0; key < 2; ++key) {
+        QTest::keyClick(grid, Qt::Key_PageUp);
+        grid->viewport()->repaint();
+        settle();
+        QCOMPARE(sandbox.dialogs.boxes().size(), key + 1);
+        QCOMPARE(sandbox.dialogs.boxes()[key].text, "Des études de la liste ne peuvent pas être lues pour le moment. "
+                                                        + missing + " Elles s'afficheront dès que le fichier pourra "
+                                                                    "être lu.");
+    }
+    deleteRow(sandbox, list, 1);
+    QCOMPARE(sandbox.dialogs.boxes().size(), 2);
+    QCOMPARE(sandbox.dialogs.boxes()[1].text,
+             "L'étude n'a pas pu être supprimée de la base « mirasol.mdb ». " + missing);
+
+    QVERIFY(emptied.mend());
+    sandbox.dialogs.clear();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    grid->viewport()->repaint();
+    settle();
+    QVERIFY(sandbox.dialogs.boxes().isEmpty());
+    QCOMPARE(list->data()->currentRow(), 2999);
+    QCOMPARE(text(list, "txtnom"), numbered(3000));
+    QCOMPARE(shownName(grid, grid->rowAt(grid->viewport()->height() - 1)), numbered(3000));
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    grid->viewport()->repaint();
+    settle();
+    QCOMPARE(shownName(grid, grid->rowAt(0)), numbered(grid->rowAt(0) + 1));
+
+    deleteRow(sandbox, list, 1);
+    QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(sandbox.dialogs.boxes()[0].title, QString("Suppression de l'étude"));
+    QCOMPARE(sqlValue(path, "SELECT count(*) FROM \"études\"").toInt(), 2999);
+    QCOMPARE(sqlValue(path, "SELECT count(*) FROM \"études\" WHERE nomfamille = 'N0000002'").toInt(), 0);
 }
 
 void AlbamStoreTest::emptyListDoesNoHarm()
@@ -790,12 +887,11 @@ void AlbamStoreTest::listWithoutDatabaseIsReported_data()
     QTest::newRow("no database file") << "missing" << "Le fichier « mirasol.mdb » est introuvable.";
     QTest::newRow("no study table") << "no table" << "La base « mirasol.mdb » ne contient pas la table des études.";
     QTest::newRow("damaged file") << "damaged"
-                                  << "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données "
-                                     "(database disk image is malformed).";
+                                  << "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données.";
     QTest::newRow("file locked by another program")
         << "locked"
         << "Le fichier « mirasol.mdb » est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
-           "programme, puis recommencez (database is locked).";
+           "programme, puis recommencez.";
 }
 
 void AlbamStoreTest::listWithoutDatabaseIsReported()

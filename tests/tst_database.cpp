@@ -91,6 +91,7 @@ private slots:
     void deletingComparesWhatIsStored_data();
     void deletingComparesWhatIsStored();
     void aFileEmptiedUnderAnOpenRecordSetIsDamaged();
+    void aFileEmptiedThenRemovedIsReadAgainOnceBack();
     void engineTablesAreNeitherListedNorFound_data();
     void engineTablesAreNeitherListedNorFound();
     void twoOpeningsOfOneFileWorkTogether();
@@ -583,46 +584,81 @@ void DatabaseTest::deletingComparesWhatIsStored_data()
 {
     QTest::addColumn<QString>("stored");  // the row's "a" and "b", as SQL values
     QTest::addColumn<QString>("outside"); // what another program sets meanwhile, if anything
+    QTest::addColumn<int>("before");      // rows stored before it
     QTest::addColumn<int>("code");
-    // "Hélène" written by a program of another code page (Windows-1252).
-    const QString notUtf8 = QStringLiteral("CAST(x'48C96CC86E65' AS TEXT)");
-    QTest::newRow("a text not UTF-8, unchanged") << notUtf8 + ", 'x'" << QString() << int(db::NoError);
-    QTest::newRow("a text not UTF-8, changed")
-        << notUtf8 + ", 'x'" << QStringLiteral("a = CAST(x'48C96CC86E6573' AS TEXT)") << int(db::RowChanged);
-    QTest::newRow("a text not UTF-8 made UTF-8")
-        << notUtf8 + ", 'x'" << QStringLiteral("a = 'Hélène'") << int(db::RowChanged);
-    QTest::newRow("a number, unchanged") << "'Paul', 12" << QString() << int(db::NoError);
-    QTest::newRow("a number made its digits") << "'Paul', 12" << QStringLiteral("b = '12'") << int(db::RowChanged);
-    QTest::newRow("an empty field, unchanged") << "'Paul', NULL" << QString() << int(db::NoError);
-    QTest::newRow("an empty field made an empty text") << "'Paul', NULL" << QStringLiteral("b = ''")
-                                                      << int(db::RowChanged);
-    QTest::newRow("an empty text, unchanged") << "'', ''" << QString() << int(db::NoError);
+    // Texts written by a program of another code page (Windows-1252):
+    // "CŒUR" and "D’AB" hold a lone byte from 0x80 to 0xBF, which SQLite
+    // reads as the character of that code; "HÉLÈNE" and "Hélène" hold bytes
+    // that are no UTF-8, which it reads as U+FFFD.
+    const QString coeur = QStringLiteral("CAST(x'438C5552' AS TEXT), 'x'");
+    const QString dab = QStringLiteral("'x', CAST(x'44924142' AS TEXT)");
+    const QString heleneCapitals = QStringLiteral("CAST(x'48C94CC84E45' AS TEXT), 'x'");
+    const QString helene = QStringLiteral("CAST(x'48C96CC86E65' AS TEXT), 'x'");
+    const int unchanged = db::NoError;
+    const int changed = db::RowChanged;
+    QTest::newRow("a lone byte 0x8C, unchanged") << coeur << QString() << 1 << unchanged;
+    QTest::newRow("a lone byte 0x92, unchanged") << dab << QString() << 1 << unchanged;
+    QTest::newRow("bytes that are no UTF-8, unchanged") << heleneCapitals << QString() << 1 << unchanged;
+    QTest::newRow("UTF-8 with accents, unchanged") << "'Hélène', 'Cœur d’or'" << QString() << 1 << unchanged;
+    QTest::newRow("plain ASCII, unchanged") << "'Paul', 'DURAND'" << QString() << 1 << unchanged;
+    QTest::newRow("a lone byte, last of a long table, read last first") << coeur << QString() << 100 << unchanged;
+    QTest::newRow("a lone byte, in a long table, read first first") << dab << QString() << 40 << unchanged;
+    QTest::newRow("a lone byte changed") << coeur << QStringLiteral("a = CAST(x'438C5553' AS TEXT)") << 1 << changed;
+    QTest::newRow("a lone byte made the UTF-8 of the character it reads as")
+        << coeur << QStringLiteral("a = CAST(x'43C28C5552' AS TEXT)") << 1 << changed;
+    QTest::newRow("bytes that are no UTF-8 made others that read the same")
+        << helene << QStringLiteral("a = CAST(x'48E96CC86E65' AS TEXT)") << 1 << changed;
+    QTest::newRow("bytes that are no UTF-8 changed")
+        << helene << QStringLiteral("a = CAST(x'48C96CC86E6573' AS TEXT)") << 1 << changed;
+    QTest::newRow("bytes that are no UTF-8 made UTF-8") << helene << QStringLiteral("a = 'Hélène'") << 1 << changed;
+    // A field holds what it held only with the same kind of value: a text
+    // is changed when it becomes a blob or a number, whatever its bytes.
+    QTest::newRow("a UTF-8 text made a blob of its bytes")
+        << "'Hélène', 'x'" << QStringLiteral("a = CAST('Hélène' AS BLOB)") << 1 << changed;
+    QTest::newRow("a lone byte made a blob of its bytes") << coeur << QStringLiteral("a = x'438C5552'") << 1 << changed;
+    QTest::newRow("digits made a number") << "'Paul', '12'" << QStringLiteral("b = 12") << 1 << changed;
+    QTest::newRow("an empty text made an empty blob") << "'Paul', ''" << QStringLiteral("b = x''") << 1 << changed;
+    QTest::newRow("a number, unchanged") << "'Paul', 12" << QString() << 1 << unchanged;
+    QTest::newRow("a number made its digits") << "'Paul', 12" << QStringLiteral("b = '12'") << 1 << changed;
+    QTest::newRow("an empty field, unchanged") << "'Paul', NULL" << QString() << 1 << unchanged;
+    QTest::newRow("an empty field made an empty text") << "'Paul', NULL" << QStringLiteral("b = ''") << 1 << changed;
+    QTest::newRow("an empty text, unchanged") << "'', ''" << QString() << 1 << unchanged;
 }
 
-// The check that a row is as it was read compares what the file stores with
-// what it stored then, byte for byte, whatever encoding wrote it: a row left
-// unchanged is deleted, a row changed in any way is not.
+// The check that a row is as it was read compares each text field's bytes
+// with those it was stored as when the row was read, whatever encoding wrote
+// them, and the other fields by their values: a row left unchanged is
+// deleted, a row changed in any way is not, even into bytes that read alike.
 void DatabaseTest::deletingComparesWhatIsStored()
 {
     QFETCH(QString, stored);
     QFETCH(QString, outside);
+    QFETCH(int, before);
     QFETCH(int, code);
     test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("essai.mdb"));
     QCOMPARE(makeSqlFile(path, {QStringLiteral("CREATE TABLE t (a, b)"),
-                                QStringLiteral("INSERT INTO t VALUES ('Zoé', 'y'), (%1)").arg(stored)}),
+                                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                               "WHERE i < %1) INSERT INTO t SELECT 'Zoé', i FROM n")
+                                    .arg(before),
+                                QStringLiteral("INSERT INTO t VALUES (%1)").arg(stored)}),
              QString());
     db::Error error;
     db::Database database = db::Database::open(QStringLiteral("essai.mdb"), &error);
     db::Recordset rows = database.openTable(QStringLiteral("t"), &error);
-    rows.moveTo(1);
-    if (!outside.isEmpty())
-        QCOMPARE(makeSqlFile(path, {QStringLiteral("UPDATE t SET %1 WHERE rowid = 2").arg(outside)}), QString());
+    QCOMPARE(rows.recordCount(), before + 1);
+    rows.moveTo(before);
+    QVERIFY(rows.value(QStringLiteral("a")) != QStringLiteral("Zoé"));
+    if (!outside.isEmpty()) {
+        QCOMPARE(makeSqlFile(path, {QStringLiteral("UPDATE t SET %1 WHERE rowid = %2").arg(outside).arg(before + 1)}),
+                 QString());
+    }
 
     QCOMPARE(rows.deleteCurrent(&error, {QStringLiteral("a"), QStringLiteral("b")}), code == db::NoError);
     QCOMPARE(error.code, code);
     database.close();
-    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM t")).toInt(), code == db::NoError ? 1 : 2);
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM t")).toInt(),
+             code == db::NoError ? before : before + 1);
 }
 
 // Another program empties the file under an open record set: SQLite then
@@ -650,6 +686,48 @@ void DatabaseTest::aFileEmptiedUnderAnOpenRecordSetIsDamaged()
     QVERIFY(rows.retryReads());
     QCOMPARE(rows.recordCount(), 3);
     QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), 2);
+}
+
+// Another program empties the file under an open record set, removes it,
+// then puts it back: a delete tells the emptied file damaged, as a read does;
+// while the file is missing, reads and deletes tell it missing; once it is
+// back, the same record set reads and deletes again.
+void DatabaseTest::aFileEmptiedThenRemovedIsReadAgainOnceBack()
+{
+    OpenPlaces places;
+    db::Recordset &rows = places.rows;
+    db::Error &error = places.error;
+    const QStringList shown{QStringLiteral("ville"), QStringLiteral("nombre")};
+    test::FileFault emptied(places.path, QStringLiteral("emptied"));
+    QVERIFY(emptied.applied());
+    QVERIFY(!rows.deleteCurrent(&error, shown));
+    QCOMPARE(error.code, int(db::NotADatabase));
+    QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), -1);
+    QCOMPARE(rows.readFailure().code, int(db::NotADatabase));
+
+    QVERIFY(QFile::remove(places.path));
+    for (int action = 0; action < 2; ++action) {
+        QVERIFY(rows.retryReads());
+        QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), -1);
+        QCOMPARE(rows.readFailure().code, int(db::FileNotFound));
+        QCOMPARE(rows.readFailure().file, QStringLiteral("villes.mdb"));
+        rows.moveTo(1);
+        QVERIFY(!rows.deleteCurrent(&error, shown));
+        QCOMPARE(error.code, int(db::FileNotFound));
+    }
+    QVERIFY(!places.database.openTable(QStringLiteral("France"), &error).isOpen());
+    QCOMPARE(error.code, int(db::FileNotFound));
+
+    QVERIFY(emptied.mend());
+    QVERIFY(rows.retryReads());
+    QCOMPARE(rows.recordCount(), 3);
+    QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), 2);
+    rows.moveTo(2);
+    QCOMPARE(rows.value(QStringLiteral("ville")), QStringLiteral("Brest"));
+    QVERIFY(rows.deleteCurrent(&error, shown));
+    QVERIFY(!rows.readFailure());
+    QCOMPARE(places.stored(), 2);
+    QVERIFY(places.database.openTable(QStringLiteral("France"), &error).isOpen());
 }
 
 void DatabaseTest::engineTablesAreNeitherListedNorFound_data()

@@ -508,41 +508,38 @@ void DataControlTest::fileFailuresAreToldInFrench_data()
     QTest::addColumn<QString>("engineText");
     QTest::addColumn<QString>("told");
     const QString file = QStringLiteral("Le fichier « villes.mdb » ");
-    QTest::newRow("missing") << int(db::FileNotFound) << "" << file + "est introuvable.";
+    QTest::newRow("missing") << int(db::FileNotFound) << "unable to open database file" << file + "est introuvable.";
     QTest::newRow("a folder") << int(db::IsFolder) << ""
                               << "Le nom « villes.mdb » désigne un dossier, et non un fichier de base de données.";
     QTest::newRow("locked") << int(db::FileInUse) << "database is locked"
                             << file + "est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
-                                      "programme, puis recommencez (database is locked).";
+                                      "programme, puis recommencez.";
     QTest::newRow("read-only") << int(db::ReadOnly) << "attempt to write a readonly database"
-                               << file + "est en lecture seule : rien ne peut y être enregistré (attempt to write a "
-                                         "readonly database).";
+                               << file + "est en lecture seule : rien ne peut y être enregistré.";
     QTest::newRow("replaced") << int(db::FileReplaced) << "attempt to write a readonly database"
                               << file + "a été remplacé par un autre depuis qu'il a été ouvert : rien ne peut y être "
-                                        "enregistré avant qu'il soit ouvert de nouveau (attempt to write a readonly "
-                                        "database).";
+                                        "enregistré avant qu'il soit ouvert de nouveau.";
     QTest::newRow("damaged") << int(db::NotADatabase) << "database disk image is malformed"
-                             << file + "est endommagé ou n'est pas une base de données (database disk image is "
-                                       "malformed).";
+                             << file + "est endommagé ou n'est pas une base de données.";
     QTest::newRow("emptied") << int(db::NotADatabase) << ""
                              << file + "est endommagé ou n'est pas une base de données.";
     QTest::newRow("refused") << int(db::AccessDenied) << "unable to open database file"
-                             << file + "ne peut pas être ouvert : l'accès en est refusé (unable to open database "
-                                       "file).";
+                             << file + "ne peut pas être ouvert : l'accès en est refusé.";
     QTest::newRow("disk full") << int(db::DiskFull) << "database or disk is full"
-                               << "Le disque où se trouve le fichier « villes.mdb » est plein (database or disk is "
-                                  "full).";
+                               << "Le disque où se trouve le fichier « villes.mdb » est plein.";
     QTest::newRow("disk failing") << int(db::DiskError) << "disk I/O error"
-                                  << file + "n'a pas pu être lu ou écrit sur le disque (disk I/O error).";
+                                  << file + "n'a pas pu être lu ou écrit sur le disque.";
     QTest::newRow("a duplicate") << int(db::DuplicateKey) << "UNIQUE constraint failed: France.ville"
                                  << "La base « villes.mdb » a refusé l'opération (UNIQUE constraint failed: "
                                     "France.ville).";
+    QTest::newRow("refused by the table") << int(db::OtherError) << "aucun lieu de plus"
+                                          << "La base « villes.mdb » a refusé l'opération (aucun lieu de plus).";
     QTest::newRow("the table closed") << int(db::ObjectClosed) << "" << "La base « villes.mdb » a refusé l'opération.";
 }
 
-// Why a database failed is told in one French sentence that names its file,
-// the engine's words after it: what is wrong with the file, else that the
-// database refused.
+// Why a database failed is told in one French sentence that names its file:
+// what is wrong with the file, told in French alone, else that the database
+// refused, followed by the engine's words, the only clue to why.
 void DataControlTest::fileFailuresAreToldInFrench()
 {
     QFETCH(int, code);

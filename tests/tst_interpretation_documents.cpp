@@ -7,6 +7,7 @@
 #include "modern_study_fixture.h"
 #include "OrdinaryUser.h"
 #include "SmallDisk.h"
+#include "SqlFixture.h"
 
 #include "interpretation/InterpretationWindow.h"
 #include "interpretation/MatterTreeTexts.h"
@@ -737,7 +738,17 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
     QTest::newRow("not a database")
         << "garbage" << 48 << "Erreur"
         << readingFailed.arg(QString::fromUtf8("Le fichier « orvandel.mdb » est endommagé ou n'est pas une base de "
-                                               "données (file is not a database)."))
+                                               "données."))
+        << false << 0;
+    QTest::newRow("database locked")
+        << "locked" << 48 << "Erreur"
+        << readingFailed.arg(QString::fromUtf8("Le fichier « orvandel.mdb » est utilisé par un autre programme, qui "
+                                               "le tient verrouillé : fermez ce programme, puis recommencez."))
+        << false << 0;
+    QTest::newRow("access to the database refused")
+        << "refused" << 48 << "Erreur"
+        << readingFailed.arg(QString::fromUtf8("Le fichier « orvandel.mdb » ne peut pas être ouvert : l'accès en est "
+                                               "refusé."))
         << false << 0;
     QTest::newRow("table missing")
         << "DROP TABLE \"rv9\"" << 48 << "Erreur"
@@ -770,9 +781,11 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
     QFETCH(bool, written);
     QFETCH(int, readBefore);
 
+    ShortLockWait shortWait;
     Sandbox sandbox;
     Installed<CursorProbeShell> shell;
     const QString file = sandbox.file("orvandel.mdb");
+    std::unique_ptr<FileFault> fault; // befalls the file once made
     if (damage == "garbage") {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -782,6 +795,10 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
     } else if (damage != "missing") {
         const bool inFile = damage.startsWith("DROP") || damage.startsWith("ALTER");
         QCOMPARE(makeVersionFile(file, Tree::Life, "v1", inFile ? QStringList{damage} : QStringList{}), QString());
+    }
+    if (damage == "locked" || damage == "refused") {
+        fault = std::make_unique<FileFault>(file, damage);
+        QVERIFY(fault->applied());
     }
     if (damage == "blocked")
         QVERIFY(QDir(programFolder()).mkdir(QString::fromUtf8("interprétationv.wri")));
@@ -814,6 +831,8 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
     // Once repaired, the request goes through; the channel that failed is
     // read again, those read before it keep their texts.
     sandbox.dialogs.clear();
+    if (fault)
+        QVERIFY(fault->mend());
     if (damage == "blocked")
         QVERIFY(QDir(programFolder()).rmdir(QString::fromUtf8("interprétationv.wri")));
     else if (damage == "no folder")

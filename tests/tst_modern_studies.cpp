@@ -344,10 +344,9 @@ private slots:
         QTest::addColumn<QString>("cause");
         QTest::newRow("read-only") << "read-only"
                                    << "Le fichier « mirasol3.mdb » est en lecture seule : rien ne peut y être "
-                                      "enregistré (attempt to write a readonly database).";
+                                      "enregistré.";
         QTest::newRow("damaged") << "damaged"
-                                 << "Le fichier « mirasol3.mdb » est endommagé ou n'est pas une base de données "
-                                    "(database disk image is malformed).";
+                                 << "Le fichier « mirasol3.mdb » est endommagé ou n'est pas une base de données.";
     }
     void aSaveIntoAFileThatCannotTakeItSaysWhy()
     {

@@ -476,21 +476,21 @@ void PlaceChooserTest::failingFileIsToldOnceAsItIs_data()
         << "locked" << "activation" << "Belgique" << "Belgique" << "Brussels" << Locked;
     QTest::newRow("overwritten, at the activation")
         << "overwritten" << "activation" << "Belgique" << "Belgique" << "Brussels"
-        << Damaged + " (file is not a database).";
+        << Damaged + ".";
     QTest::newRow("truncated, at the activation")
         << "truncated" << "activation" << "Belgique" << "Belgique" << "Brussels"
-        << Damaged + " (database disk image is malformed).";
+        << Damaged + ".";
     QTest::newRow("emptied, at the activation")
         << "emptied" << "activation" << "Belgique" << "Belgique" << "Brussels" << Damaged + ".";
     QTest::newRow("the table's rows damaged, at the activation")
         << "table damaged" << "activation" << "Belgique" << "Belgique" << "Brussels"
-        << Damaged + " (database disk image is malformed).";
+        << Damaged + ".";
     QTest::newRow("overwritten, back from the states")
         << "overwritten" << "back from the states" << "France" << "France" << "Bordeaux"
-        << Damaged + " (file is not a database).";
+        << Damaged + ".";
     QTest::newRow("truncated, at a list click")
         << "truncated" << "list click" << "Suisse" << "Belgique" << "Genève"
-        << Damaged + " (database disk image is malformed).";
+        << Damaged + ".";
 }
 
 // The place database fails after the chooser opened it: the user is told the

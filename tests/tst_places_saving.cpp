@@ -109,14 +109,16 @@ void PlaceSavingTest::savingAPlace_data()
         << notSaved("France", "Le fichier « villes.mdb » est introuvable.");
     QTest::newRow("countries, read-only file")
         << Countries << "France" << yes << "Hameau" << "17" << "read-only" << false
-        << notSaved("France", "Le fichier « villes.mdb » est en lecture seule : rien ne peut y être enregistré "
-                              "(attempt to write a readonly database).");
+        << notSaved("France", "Le fichier « villes.mdb » est en lecture seule : rien ne peut y être enregistré.");
     QTest::newRow("countries, locked file")
         << Countries << "France" << yes << "Hameau" << "17" << "locked" << false
         << notSaved("France", Locked);
     QTest::newRow("countries, overwritten file")
         << Countries << "France" << yes << "Hameau" << "17" << "overwritten" << false
-        << notSaved("France", Damaged + " (file is not a database).");
+        << notSaved("France", Damaged + ".");
+    QTest::newRow("countries, access to the file refused")
+        << Countries << "France" << yes << "Hameau" << "17" << "refused" << false
+        << notSaved("France", "Le fichier « villes.mdb » ne peut pas être ouvert : l'accès en est refusé.");
     QTest::newRow("states, the state table gone since it was shown")
         << States << "Alaska" << yes << "Trailhead" << "45" << "dropped" << false
         << notSaved("Alaska", "La table « Alaska » n'existe pas dans « usa.mdb ».");

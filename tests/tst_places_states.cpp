@@ -231,10 +231,9 @@ void StatePlaceChooserTest::failingStateFileIsToldOnceAsItIs_data()
     QTest::addColumn<QString>("cause");
     QTest::newRow("locked") << "locked"
                             << "Le fichier « usa.mdb » est utilisé par un autre programme, qui le tient verrouillé : "
-                               "fermez ce programme, puis recommencez (database is locked).";
+                               "fermez ce programme, puis recommencez.";
     QTest::newRow("overwritten") << "overwritten"
-                                 << "Le fichier « usa.mdb » est endommagé ou n'est pas une base de données "
-                                    "(file is not a database).";
+                                 << "Le fichier « usa.mdb » est endommagé ou n'est pas une base de données.";
 }
 
 // "usa.mdb" fails after the state chooser opened it: the remembered state is

@@ -31,8 +31,7 @@ namespace orv::test {
 // "villes.mdb" failing.
 inline const QString Erreur = QStringLiteral("Erreur");
 inline const QString Locked = QStringLiteral("Le fichier « villes.mdb » est utilisé par un autre programme, qui le "
-                                             "tient verrouillé : fermez ce programme, puis recommencez (database is "
-                                             "locked).");
+                                             "tient verrouillé : fermez ce programme, puis recommencez.");
 inline const QString Damaged =
     QStringLiteral("Le fichier « villes.mdb » est endommagé ou n'est pas une base de données");
 

@@ -4,6 +4,7 @@
 #include "AlbamTestHelpers.h"
 #include "FaultChild.h"
 #include "NumberedStudies.h"
+#include "SmallDisk.h"
 #include "SqlFixture.h"
 #include "StudyMethods.h"
 #include "modern_study_fixture.h"
@@ -439,29 +440,49 @@ private slots:
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QStringList>("fault"); // run on the study database; none: there is no file
+        QTest::addColumn<QString>("fileFault"); // what befalls the file then: a FileFault, or "full", its disk full
         QTest::addColumn<QString>("cause");     // %1 the study database
+        const QStringList whole{QStringLiteral("SELECT 1")}; // the file made, left as it is
         for (const QString &method : {Albam, Modern}) {
             QTest::addRow("%s, no database file", qPrintable(method))
-                << method << QStringList() << "Le fichier « %1 » est introuvable.";
+                << method << QStringList() << QString() << "Le fichier « %1 » est introuvable.";
             QTest::addRow("%s, no study table", qPrintable(method))
-                << method << QStringList{"DROP TABLE \"études\""}
+                << method << QStringList{"DROP TABLE \"études\""} << QString()
                 << "La base « %1 » ne contient pas la table des études.";
             QTest::addRow("%s, a column missing", qPrintable(method))
-                << method << QStringList{"ALTER TABLE \"études\" DROP COLUMN \"keter\""}
+                << method << QStringList{"ALTER TABLE \"études\" DROP COLUMN \"keter\""} << QString()
                 << "La table des études de « %1 » n'a pas toutes les colonnes attendues.";
+            // The engine's words follow only the sentence that tells no cause.
             QTest::addRow("%s, refused by the table", qPrintable(method))
                 << method
                 << QStringList{"CREATE TRIGGER complet BEFORE INSERT ON \"études\" "
                                "BEGIN SELECT RAISE(ABORT, 'aucune étude de plus'); END"}
-                << "La base « %1 » a refusé l'opération (aucune étude de plus).";
+                << QString() << "La base « %1 » a refusé l'opération (aucune étude de plus).";
+            QTest::addRow("%s, locked", qPrintable(method))
+                << method << whole << "locked"
+                << "Le fichier « %1 » est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+                   "programme, puis recommencez.";
+            QTest::addRow("%s, read-only", qPrintable(method))
+                << method << whole << "read-only"
+                << "Le fichier « %1 » est en lecture seule : rien ne peut y être enregistré.";
+            QTest::addRow("%s, damaged", qPrintable(method))
+                << method << whole << "table damaged"
+                << "Le fichier « %1 » est endommagé ou n'est pas une base de données.";
+            QTest::addRow("%s, access refused", qPrintable(method))
+                << method << whole << "refused" << "Le fichier « %1 » ne peut pas être ouvert : l'accès en est refusé.";
+            QTest::addRow("%s, disk full", qPrintable(method))
+                << method << whole << "full" << "Le disque où se trouve le fichier « %1 » est plein.";
         }
     }
-    // Both windows tell a save that failed alike: what happened, then why.
+    // Both windows tell a save that failed alike: what happened, then why,
+    // in French alone where the cause is named.
     void aFailedSaveIsToldInTheSameWordsByBothWindows()
     {
         QFETCH(QString, method);
         QFETCH(QStringList, fault);
+        QFETCH(QString, fileFault);
         QFETCH(QString, cause);
+        ShortLockWait shortWait;
         Sandbox sandbox;
         const QString file = databaseOf(method);
         if (!fault.isEmpty()) {
@@ -472,7 +493,23 @@ private slots:
         box(w, QStringLiteral("txtnom"))->setText(QStringLiteral("MARTIN"));
         box(w, QStringLiteral("txtorv1"))->setText(QStringLiteral("a"));
         sandbox.dialogs.clear();
+        std::unique_ptr<FileFault> spoilt;
+        std::unique_ptr<SmallDisk> disk;
+        if (fileFault == QLatin1String("full")) {
+            // The study database on a disk of its own, filled up.
+            disk = std::make_unique<SmallDisk>(256);
+            if (!disk->mounted())
+                QSKIP("a full disk takes the rights to mount one");
+            QVERIFY(QFile::copy(sandbox.file(file), QDir(disk->path()).filePath(file)));
+            QVERIFY(QDir::setCurrent(disk->path()));
+            QVERIFY(disk->fill());
+        } else if (!fileFault.isEmpty()) {
+            spoilt = std::make_unique<FileFault>(sandbox.file(file), fileFault, QStringLiteral("études"));
+            QVERIFY(spoilt->applied());
+        }
         trigger(w, QStringLiteral("fmnusave"));
+        spoilt.reset();
+        QDir::setCurrent(sandbox.path());
 
         QCOMPARE(sandbox.dialogs.boxes().size(), 1);
         const ScriptedDialogs::Entry told = sandbox.dialogs.boxes().first();

@@ -20,11 +20,11 @@ QString databaseFailureText(const db::Error &error)
         {db::DiskFull, "Le disque où se trouve le fichier « %1 » est plein"},
         {db::DiskError, "Le fichier « %1 » n'a pas pu être lu ou écrit sur le disque"},
     };
-    const char *text = "La base « %1 » a refusé l'opération";
     for (const auto &cause : causes)
         if (cause.code == error.code)
-            text = cause.text;
-    QString sentence = QString::fromUtf8(text).arg(error.file);
+            return QString::fromUtf8(cause.text).arg(error.file) + QLatin1Char('.');
+    // The engine's words are the only clue to what it refused.
+    QString sentence = QStringLiteral("La base « %1 » a refusé l'opération").arg(error.file);
     if (!error.engineText.isEmpty())
         sentence += QStringLiteral(" (%1)").arg(error.engineText);
     return sentence + QLatin1Char('.');

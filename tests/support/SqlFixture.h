@@ -2,6 +2,8 @@
 
 #include "platform/core/Database.h"
 
+#include "OrdinaryUser.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
@@ -13,6 +15,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace orv::test {
 
@@ -178,8 +181,10 @@ private:
 // "overwritten" (another program saved a text file under its name),
 // "truncated" (cut to half, as a copy that stopped short), "emptied" (cut to
 // nothing), "table damaged" (the first page of the table's rows overwritten,
-// the table list left readable), "removed", "read-only" (see makeReadOnly).
-// mend() puts the file back as it was.
+// the table list left readable), "removed", "read-only" (see makeReadOnly),
+// "refused" (no permission bit left, and the thread that made the fault held
+// to them as an ordinary user is, until mend()). mend() puts the file back
+// as it was.
 class FileFault {
 public:
     FileFault(const QString &path, const QString &fault, const QString &table = QStringLiteral("France"))
@@ -203,6 +208,10 @@ public:
             m_applied = QFile::remove(path);
         } else if (fault == QLatin1String("read-only")) {
             m_applied = makeReadOnly(path);
+        } else if (fault == QLatin1String("refused")) {
+            m_permissions = file.permissions();
+            m_user = std::make_unique<OrdinaryUser>();
+            m_applied = m_user->lowered() && file.setPermissions({});
         } else if (fault == QLatin1String("table damaged")) {
             const qint64 pageSize = sqlValue(path, QStringLiteral("PRAGMA page_size")).toLongLong();
             const qint64 root = sqlValue(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'")
@@ -225,6 +234,9 @@ public:
     bool mend()
     {
         m_lock.reset();
+        m_user.reset();
+        if (m_permissions && !QFile::setPermissions(m_path, *m_permissions))
+            return false;
         return write(m_original);
     }
 
@@ -239,6 +251,8 @@ private:
     QString m_path;
     QByteArray m_original;
     std::unique_ptr<FileLock> m_lock;
+    std::unique_ptr<OrdinaryUser> m_user;
+    std::optional<QFileDevice::Permissions> m_permissions;
     bool m_applied = false;
 };
 

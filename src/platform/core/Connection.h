@@ -29,8 +29,14 @@ void checkNotEmptied(const QSqlDatabase &db, const QString &fileName, Error *why
 // SQLite keeps what it learnt of a file under an open connection: one that
 // saw the file emptied takes it for no database even once it is whole again.
 // Opening the connection anew makes the next read see the file as it then
-// is. False when it cannot be opened again.
-bool reopen(QSqlDatabase db);
+// is. When it cannot be opened again (the file removed meanwhile), *why
+// tells why and the connection stays closed until connected() opens it.
+bool reopen(QSqlDatabase db, const QString &fileName, Error *why);
+
+// Whether the connection is open, opening it first when reopen() left it
+// closed: a file removed and then put back is read again. Sets *why while
+// the file still cannot be opened (FileNotFound while it is missing).
+bool connected(QSqlDatabase db, const QString &fileName, Error *why);
 
 // Whether a statement or one of its steps failed: SQLite finds a damaged
 // page only when it steps onto it, after the statement started well.

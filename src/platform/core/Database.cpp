@@ -60,10 +60,18 @@ void checkNotEmptied(const QSqlDatabase &db, const QString &fileName, Error *why
         *why = Error(NotADatabase, fileName);
 }
 
-bool reopen(QSqlDatabase db)
+bool reopen(QSqlDatabase db, const QString &fileName, Error *why)
 {
     db.close();
-    return db.open();
+    return connected(db, fileName, why);
+}
+
+bool connected(QSqlDatabase db, const QString &fileName, Error *why)
+{
+    if (db.isOpen() || db.open())
+        return true;
+    *why = engineError(db.lastError(), fileName);
+    return false;
 }
 
 void setLockWait(int milliseconds)
@@ -85,13 +93,6 @@ struct Database::Impl {
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connection->name);
-    }
-
-    // A connection that found the file damaged is opened anew (see reopen).
-    void reconnect()
-    {
-        if (!reopen(db))
-            close();
     }
 
     // The table's own names for the columns asked for, in their order.
@@ -204,7 +205,7 @@ QStringList Database::tableNames(Error *error) const
     }
     Error why;
     QStringList names;
-    {
+    if (connected(d->db, fileName(), &why)) {
         QSqlQuery query(d->db);
         query.setForwardOnly(true);
         if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")))
@@ -215,9 +216,10 @@ QStringList Database::tableNames(Error *error) const
         else if (names.isEmpty())
             checkNotEmptied(d->db, fileName(), &why);
     }
+    // A connection that found the file emptied is opened anew (see reopen).
+    if (why.code == NotADatabase)
+        reopen(d->db, fileName(), &why);
     if (why) {
-        if (why.code == NotADatabase)
-            d->reconnect();
         fail(error, why);
         return {};
     }

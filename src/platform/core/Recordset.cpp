@@ -69,6 +69,12 @@ QString startsWithPattern(const QString &prefix)
     }
     return pattern + QLatin1Char('*');
 }
+
+// Bytes bound as a blob, the empty ones too: Qt binds a null byte array as NULL.
+QVariant asBlob(const QByteArray &bytes)
+{
+    return bytes.isNull() ? QVariant(QByteArray("", 0)) : QVariant(bytes);
+}
 } // namespace
 
 struct Recordset::Impl {
@@ -76,6 +82,8 @@ struct Recordset::Impl {
     QString table;
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
+    // What a page reads after the fields: the bytes each text field is stored as.
+    QString storedBytes;
     // The last row id when the record set was opened: the rows stored since
     // (by the program's own save as by another program) come after it and
     // stay out, so that the record set holds the rows the table held then.
@@ -91,6 +99,12 @@ struct Recordset::Impl {
     struct Page {
         QVector<qint64> rowids;
         QVector<QVariant> cells; // row after row, fields.size() cells each
+        // The bytes a text cell was stored as, by the cell's place in cells,
+        // where they are not the UTF-8 of the text it reads as: a text
+        // written in another code page (SQLite reads a lone byte from 0x80
+        // to 0xBF as the character of that code, and other bytes that are
+        // not UTF-8 as U+FFFD). Kept for the check that a row is unchanged.
+        QHash<int, QByteArray> bytes;
         quint64 used = 0;
     };
     QHash<int, Page> pages;
@@ -106,6 +120,7 @@ struct Recordset::Impl {
         bool read = false;
         qint64 rowid = 0;
         QVector<QVariant> cells;
+        QHash<int, QByteArray> bytes; // by field, as Page::bytes
     } current;
 
     // The failure of the last read, until retryReads().
@@ -115,13 +130,45 @@ struct Recordset::Impl {
     int nextObserver = 1;
 
     bool readable() const { return connection->open; }
-    bool canRead() const { return readable() && !readError; }
+
+    // Whether a read may be tried: the database open, no read failed since
+    // retryReads(), and the file opened again should it have gone for a
+    // while (see connected).
+    bool canRead()
+    {
+        if (!readable() || readError)
+            return false;
+        Error why;
+        return connected(connection->handle(), connection->fileName, &why) || readFailed(why);
+    }
 
     // A failure of this table's file.
     Error failure(int code) const { return Error(code, connection->fileName, table); }
-    Error failure(const QSqlQuery &query) const { return engineError(query.lastError(), connection->fileName, table); }
 
-    bool writable(Error *error) const { return readable() || fail(error, failure(ObjectClosed)); }
+    // The failure of a statement on the table. The table was there when the
+    // record set was opened: a file that has none now was emptied under it,
+    // which is a damaged file, not a table missing from a whole one; the
+    // connection is then opened anew (see reopen), and a file removed by
+    // then is told missing.
+    Error failure(const QSqlQuery &query)
+    {
+        Error why = engineError(query.lastError(), connection->fileName, table);
+        if (why.code == MissingTable) {
+            const QSqlDatabase db = connection->handle();
+            checkNotEmptied(db, connection->fileName, &why);
+            if (why.code == NotADatabase)
+                reopen(db, connection->fileName, &why);
+        }
+        return why;
+    }
+
+    bool writable(Error *error)
+    {
+        if (!readable())
+            return fail(error, failure(ObjectClosed));
+        Error why;
+        return connected(connection->handle(), connection->fileName, &why) || fail(error, why);
+    }
 
     void notify(Change change)
     {
@@ -131,31 +178,27 @@ struct Recordset::Impl {
     }
 
     // Keeps why a read failed, so that no other read is tried until
-    // retryReads(), and tells the observers once. The table was there when
-    // the record set was opened: a file that has none now was emptied under
-    // it, which is a damaged file, not a table missing from a whole one.
-    bool readFailed(const QSqlQuery &query)
+    // retryReads(), and tells the observers once.
+    bool readFailed(const Error &why)
     {
-        Error why = failure(query);
-        if (why.code == MissingTable) {
-            const QSqlDatabase db = connection->handle();
-            checkNotEmptied(db, connection->fileName, &why);
-            if (why.code == NotADatabase)
-                reopen(db);
-        }
         fail(&readError, why);
         notify(Change::ReadFailed);
         return false;
     }
+    bool readFailed(const QSqlQuery &query) { return readFailed(failure(query)); }
 
     void setFields(const QSqlRecord &record, int first)
     {
         fields.clear();
         fieldByName.clear();
+        QStringList bytes;
         for (int i = first; i < record.count(); ++i) {
             fieldByName.insert(foldedName(record.fieldName(i)), fields.size());
             fields << record.fieldName(i);
+            bytes << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN CAST(%1 AS BLOB) END")
+                         .arg(quotedName(record.fieldName(i)));
         }
+        storedBytes = bytes.join(QLatin1Char(','));
     }
 
     // Makes ready a statement that reads; a statement the engine refuses is
@@ -262,9 +305,9 @@ struct Recordset::Impl {
             }
         }
         QSqlQuery query(connection->handle());
-        if (!prepare(query, QStringLiteral("SELECT _rowid_, * FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
+        if (!prepare(query, QStringLiteral("SELECT _rowid_, *, %3 FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
                                            "ORDER BY _rowid_ %2 LIMIT ? OFFSET ?")
-                                .arg(quotedName(table), back ? QStringLiteral("DESC") : QString())))
+                                .arg(quotedName(table), back ? QStringLiteral("DESC") : QString(), storedBytes)))
             return false;
         query.addBindValue(low);
         query.addBindValue(high);
@@ -272,22 +315,33 @@ struct Recordset::Impl {
         query.addBindValue(skip);
         const int n = fields.size();
         read->cells.reserve(take * n);
+        QHash<int, QByteArray> bytes;
         if (query.exec()) {
             while (query.next()) {
                 read->rowids.append(query.value(0).toLongLong());
-                for (int i = 1; i <= n; ++i)
-                    read->cells.append(query.value(i));
+                for (int i = 1; i <= n; ++i) {
+                    const QVariant cell = query.value(i);
+                    const QVariant stored = query.value(n + i);
+                    if (!stored.isNull() && stored.toByteArray() != cell.toString().toUtf8())
+                        bytes.insert(read->cells.size(), stored.toByteArray());
+                    read->cells.append(cell);
+                }
             }
         }
         // A page cut short by a failure would pass for rows that are gone.
         if (failed(query))
             return readFailed(query);
+        const int rows = read->rowids.size();
         if (back) {
             // The rows came last first; each row's cells, once all are turned round, too.
             std::reverse(read->rowids.begin(), read->rowids.end());
             std::reverse(read->cells.begin(), read->cells.end());
             for (auto row = read->cells.begin(); row != read->cells.end(); row += n)
                 std::reverse(row, row + n);
+        }
+        for (auto it = bytes.cbegin(); it != bytes.cend(); ++it) {
+            const int row = it.key() / n;
+            read->bytes.insert((back ? rows - 1 - row : row) * n + it.key() % n, it.value());
         }
         if (!read->rowids.isEmpty())
             bounds.insert(k, {read->rowids.first(), read->rowids.last()});
@@ -321,9 +375,10 @@ struct Recordset::Impl {
         return &*pages.insert(k, read);
     }
 
-    // The row's row id and its cells; false when there is no such row or it
+    // The row's row id, its cells and the bytes its texts were stored as
+    // (see Page::bytes), by field; false when there is no such row or it
     // cannot be read.
-    bool row(int index, qint64 *rowid, const QVariant **cells)
+    bool row(int index, qint64 *rowid, const QVariant **cells, QHash<int, QByteArray> *bytes = nullptr)
     {
         if (!inRange(index))
             return false;
@@ -331,10 +386,14 @@ struct Recordset::Impl {
         const int i = index % PageRows;
         if (!p || i >= p->rowids.size())
             return false;
+        const int n = fields.size();
         if (rowid)
             *rowid = p->rowids.at(i);
         if (cells)
-            *cells = p->cells.constData() + i * fields.size();
+            *cells = p->cells.constData() + i * n;
+        for (auto it = p->bytes.cbegin(); bytes && it != p->bytes.cend(); ++it)
+            if (it.key() / n == i)
+                bytes->insert(it.key() % n, it.value());
         return true;
     }
 
@@ -360,7 +419,7 @@ struct Recordset::Impl {
         current = Current{};
         qint64 rowid = 0;
         const QVariant *cells = nullptr;
-        if (onDeleted || !row(pos, &rowid, &cells))
+        if (onDeleted || !row(pos, &rowid, &cells, &current.bytes))
             return;
         current.read = true;
         current.rowid = rowid;
@@ -456,31 +515,6 @@ struct Recordset::Impl {
         if (failed(query))
             readFailed(query);
         return false;
-    }
-
-    // A text whose bytes are not UTF-8 (written by a program of another
-    // code page) reads with a replacement character for each byte that is
-    // not: bound back, that text would never equal what is stored. Such a
-    // field is compared by its bytes as stored now (*bytes, in hex), once
-    // they are found to read as the text read then; RowChanged when the row
-    // is gone or differs.
-    bool storedBytes(qint64 rowid, const QString &field, const QString &read, QVariant *bytes, Error *error)
-    {
-        QSqlQuery query(connection->handle());
-        query.setForwardOnly(true);
-        if (!query.prepare(QStringLiteral("SELECT %1, hex(%1) FROM %2 WHERE _rowid_ = ? AND typeof(%1) = 'text'")
-                               .arg(quotedName(field), quotedName(table))))
-            return fail(error, failure(query));
-        query.addBindValue(rowid);
-        if (!query.exec())
-            return fail(error, failure(query));
-        const bool found = query.next();
-        if (failed(query))
-            return fail(error, failure(query));
-        if (!found || query.value(0).toString() != read)
-            return fail(error, failure(RowChanged));
-        *bytes = query.value(1);
-        return true;
     }
 
     int find(int field, const QString &prefix, int from)
@@ -629,12 +663,12 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
         }
         const QString own = quotedName(d->fields.at(index));
         const QVariant read = current->cells.at(index);
-        if (read.typeId() == QMetaType::QString && read.toString().contains(QChar::ReplacementCharacter)) {
-            QVariant bytes;
-            if (!d->storedBytes(current->rowid, d->fields.at(index), read.toString(), &bytes, error))
-                return false;
-            sql += QStringLiteral(" AND typeof(%1) = 'text' AND hex(%1) = ?").arg(own);
-            values << bytes;
+        if (read.typeId() == QMetaType::QString && !read.isNull()) {
+            // A text is compared by the bytes it was stored as when it was
+            // read: the text read, bound back, may be other bytes (another
+            // code page wrote it), and other bytes may read as the same text.
+            sql += QStringLiteral(" AND typeof(%1) = 'text' AND CAST(%1 AS BLOB) = ?").arg(own);
+            values << asBlob(current->bytes.value(index, read.toString().toUtf8()));
         } else {
             sql += QStringLiteral(" AND %1 IS ?").arg(own);
             values << read;

@@ -63,16 +63,21 @@ public:
     // until retryReads(): a locked file then costs one wait, not one per row
     // asked for. Meanwhile rows not in memory read as empty, and
     // readFailure() tells why. retryReads() returns whether a read had failed.
+    // A file emptied under the record set is damaged (NotADatabase); removed
+    // then, it is missing (FileNotFound); put back, it is read again.
     Error readFailure() const;
     bool retryReads();
 
     // Deletes the current row from the table, by the row id it had when it
     // became current, only while it still holds, in each of the fields
-    // given, what was read from it then (the stored bytes compared, whatever
-    // their encoding); when no such row is left (another
-    // program deleted or changed it, and may have stored another row under
-    // the same row id), nothing is deleted and the error is RowChanged. There
-    // is then no current row until a move.
+    // given, what was read from it then: a text the very bytes it was stored
+    // as (whatever their encoding, even when other bytes would read the
+    // same), a number, a blob or an empty field the same value of the same
+    // kind. When no such row is left (another program deleted or changed it,
+    // and may have stored another row under the same row id), nothing is
+    // deleted and the error is RowChanged. There is then no current row
+    // until a move. A file emptied under the record set is told damaged
+    // (NotADatabase), as a read tells it.
     bool deleteCurrent(Error *error, const QStringList &unchangedFields = {});
 
     // Told after every change of the current row or of the rows, and when a
