@@ -2,6 +2,7 @@
 // channel readings from the setup tool's databases and the two files, the
 // desktop's handler left out.
 
+#include "BenchReport.h"
 #include "Installed.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedShell.h"
@@ -17,9 +18,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -32,18 +33,19 @@ const ChannelRoots LifeRoots = {"b r", "y r", "i r", "i b", "i b", "i i", "c i",
 const ChannelRoots MatterRoots = {"t t", "t t", "c t", "x t", "c t", "x c", "v x", "v t", "n c", "n v", "n x",
                                   "t v", "t v", "i n", "t n", "i t", "r t", "t t", "i t", "r t", "r i", "l r"};
 
+constexpr double TargetMs = 20.0;
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QTextStream out(stdout);
     QTemporaryDir dir;
     QProcess setup;
     setup.start(QStringLiteral(ORV_RUN_DIR "/orvandel-setup"),
                 {QStringLiteral("--into"), dir.path(), QStringLiteral("orvandel.mdb"), QStringLiteral("orvandelmat.mdb")});
     if (!setup.waitForFinished(60000) || setup.exitCode() != 0) {
-        out << "orvandel-setup failed\n";
+        std::fprintf(stderr, "orvandel-setup failed\n");
         return 1;
     }
     QDir::setCurrent(dir.path());
@@ -66,12 +68,17 @@ int main(int argc, char *argv[])
         app.processEvents();
     }
     if (!dialogs.entries.isEmpty() || shell.opened.size() != 2 * rounds) {
-        out << "a request failed: " << (dialogs.entries.isEmpty() ? QString() : dialogs.entries[0].text) << "\n";
+        std::fprintf(stderr, "a request failed: %s\n",
+                     qPrintable(dialogs.entries.isEmpty() ? QString() : dialogs.entries[0].text));
         return 1;
     }
     std::sort(times.begin(), times.end());
-    out << "both documents from fresh channel texts (44 readings, 2 files): median " << times[rounds / 2]
-        << " ms, fastest " << times.first() << " ms, slowest " << times.last() << " ms over " << rounds
-        << " rounds (target: 20 ms)\n";
+    orv::bench::Targets targets;
+    const double median = times[rounds / 2];
+    const bool met = targets.check(QStringLiteral("both documents written"), median <= TargetMs);
+    orv::bench::print("both documents from fresh channel texts (44 readings, 2 files): median %.1f ms, fastest %.1f ms, "
+                      "slowest %.1f ms over %d rounds; target %.0f ms: %s\n",
+                      median, times.first(), times.last(), rounds, TargetMs, orv::bench::verdict(met));
+    targets.printClosingLine();
     return 0;
 }

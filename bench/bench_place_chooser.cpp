@@ -143,9 +143,12 @@ int main(int argc, char **argv)
                  qPrintable(country), countryRows, countryMs, Samples);
     bench::print("USA -> state chooser, \"%s\" (%d places): %.1f ms to the grid shown (median of %d)\n",
                  qPrintable(state), stateRows, stateMs, Samples);
-    bench::print("target: under 100 ms for the largest table: %s\n", countryMs < 100.0 ? "met" : "NOT met");
+    bench::Targets targets;
+    const bool met = targets.check(QStringLiteral("the largest country table shown"), countryMs < 100.0);
+    bench::print("target: under 100 ms for the largest table: %s\n", bench::verdict(met));
     if (!dialogs.boxes().isEmpty())
         bench::print("note: %d message boxes were shown, first: %s\n", int(dialogs.boxes().size()),
                      qPrintable(dialogs.boxes().first().text));
+    targets.printClosingLine();
     return 0;
 }

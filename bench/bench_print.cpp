@@ -1,6 +1,7 @@
 // Times the print command writing each method's study sheet to a PDF file,
 // the printer dialog answered at once: the sheet built, drawn and the file written.
 
+#include "BenchReport.h"
 #include "Installed.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedPrinter.h"
@@ -18,13 +19,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace orv;
 
 namespace {
+
+constexpr double TargetMs = 200.0;
 
 study::StudyTexts sampleStudy(int spheres)
 {
@@ -50,7 +53,6 @@ study::StudyTexts sampleStudy(int spheres)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QTextStream out(stdout);
     setProgramFolder(QStringLiteral(ORV_RUN_DIR));
     installFontSubstitutes();
     registerOlva();
@@ -67,6 +69,7 @@ int main(int argc, char *argv[])
         const study::Method &method;
     } sheets[] = {{"ALBAM", albam::method()}, {"modern", modern::method()}};
     bool ok = true;
+    bench::Targets targets;
     for (const auto &sheet : sheets) {
         const study::StudyTexts texts = sampleStudy(sheet.method.letterCount);
         const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(sheet.name)));
@@ -82,10 +85,17 @@ int main(int argc, char *argv[])
         }
         const double first = times.takeFirst();
         std::sort(times.begin(), times.end());
-        out << sheet.name << " sheet to PDF (" << QFile(file).size() << " bytes): " << QString::number(times.first(), 'f', 1)
-            << " ms (median " << QString::number(times[times.size() / 2], 'f', 1) << " ms, first "
-            << QString::number(first, 'f', 1) << " ms); target <= 200 ms\n";
+        targets.setSubject(QLatin1String(sheet.name));
+        const bool met = targets.check(QStringLiteral("a sheet to PDF"), times.first() <= TargetMs);
+        bench::print("%s sheet to PDF (%lld bytes): %.1f ms (median %.1f ms, first %.1f ms); target %.0f ms: %s\n",
+                     sheet.name, QFile(file).size(), times.first(), times[times.size() / 2], first, TargetMs,
+                     bench::verdict(met));
     }
-    out.flush();
-    return ok && dialogs.entries.isEmpty() ? 0 : 1;
+    if (!ok || !dialogs.entries.isEmpty()) {
+        std::fprintf(stderr, "a print failed: %s\n",
+                     qPrintable(dialogs.entries.isEmpty() ? QString() : dialogs.entries[0].text));
+        return 1;
+    }
+    targets.printClosingLine();
+    return 0;
 }

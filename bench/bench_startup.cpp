@@ -1,6 +1,8 @@
 // Time from process start to the home screen shown, as a ratio to a bare Qt
 // Widgets window shown in the same run. Each sample is a fresh process; the
 // two kinds alternate, and the medians are compared.
+#include "BenchReport.h"
+
 #include "app/Application.h"
 #include "platform/Form.h"
 #include "platform/Shell.h"
@@ -9,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,6 +18,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The home screen may take half as long again as a bare window.
+constexpr double TargetRatio = 1.5;
 
 // Reports the first time a top-level window named `name` (any window when
 // empty) paints itself on screen, then quits.
@@ -116,9 +120,12 @@ int main(int argc, char **argv)
         program << o;
     }
     const double mb = median(bare), mo = median(program);
-    QTextStream out(stdout);
-    out << "bare Qt window shown:     " << QString::number(mb, 'f', 1) << " ms (median of " << runs << ")\n";
-    out << "home screen shown:        " << QString::number(mo, 'f', 1) << " ms (median of " << runs << ")\n";
-    out << "start-up ratio:           " << QString::number(mo / mb, 'f', 2) << " (target: at most 1.5)\n";
+    orv::bench::Targets targets;
+    const bool met = targets.check(QStringLiteral("start-up ratio"), mo / mb <= TargetRatio);
+    orv::bench::print("bare Qt window shown:     %.1f ms (median of %d)\n", mb, runs);
+    orv::bench::print("home screen shown:        %.1f ms (median of %d)\n", mo, runs);
+    orv::bench::print("start-up ratio:           %.2f; target at most %.1f: %s\n", mo / mb, TargetRatio,
+                      orv::bench::verdict(met));
+    targets.printClosingLine();
     return 0;
 }

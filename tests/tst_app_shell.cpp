@@ -2,7 +2,7 @@
 #include "platform/AboutBox.h"
 #include "app/HomeScreen.h"
 #include "app/MethodsNote.h"
-#include "app/WordPadNotice.h"
+#include "app/WordProcessorNotice.h"
 #include "interpretation/InterpretationWindow.h"
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
@@ -49,7 +49,7 @@ Form *window(const QString &name)
         {"Form4", &loaded<AlbamStudyList>},     {"Form5", &loaded<AboutBox>},
         {"Form7", &loaded<ModernStudyWindow>},  {"Form8", &loaded<StatePlaceChooser>},
         {"Form9", &loaded<ModernStudyList>},    {"Form22", &loaded<InterpretationWindow>},
-        {"Form24", &loaded<WordPadNotice>},     {"Form26", &loaded<PlaceChooser>},
+        {"Form24", &loaded<WordProcessorNotice>},     {"Form26", &loaded<PlaceChooser>},
     };
     return windows.value(name)();
 }
@@ -87,9 +87,9 @@ private slots:
         Forms::load<HomeScreen>();
         QVERIFY(Forms::isLoaded<MethodsNote>());
         QVERIFY(Forms::isLoaded<AboutBox>());
-        QCOMPARE(Forms::isLoaded<WordPadNotice>(), notice);
+        QCOMPARE(Forms::isLoaded<WordProcessorNotice>(), notice);
         if (notice)
-            QVERIFY(Forms::get<WordPadNotice>()->isVisible());
+            QVERIFY(Forms::get<WordProcessorNotice>()->isVisible());
         QCOMPARE(Forms::find<HomeScreen>()->isVisible(), !notice);
         QVERIFY(!Forms::find<MethodsNote>()->isVisible());
         QVERIFY(!sandbox.ended);
@@ -166,7 +166,7 @@ private slots:
         setSettings("", "0");
         Forms::load<HomeScreen>();
         QVERIFY(!sandbox.ended);
-        QTest::mouseClick(child<QCheckBox>(Forms::get<WordPadNotice>(), "Check1"), Qt::LeftButton);
+        QTest::mouseClick(child<QCheckBox>(Forms::get<WordProcessorNotice>(), "Check1"), Qt::LeftButton);
         QVERIFY(sandbox.ended);
     }
 
@@ -175,7 +175,7 @@ private slots:
         test::Sandbox sandbox;
         setSettings(QString(), "1");
         Forms::load<HomeScreen>();
-        WordPadNotice *notice = Forms::get<WordPadNotice>();
+        WordProcessorNotice *notice = Forms::get<WordProcessorNotice>();
         QVERIFY(QTest::qWaitForWindowActive(notice));
         test::settle();
         // The notice gives the focus to its check box; the space bar ticks it.
@@ -184,7 +184,7 @@ private slots:
         QTest::keyClick(check, Qt::Key_Space);
         QCOMPARE(Settings::get("Velmor", "util", "message"), QStringLiteral("1"));
         QVERIFY(!notice->isVisible());
-        QVERIFY(Forms::isLoaded<WordPadNotice>());
+        QVERIFY(Forms::isLoaded<WordProcessorNotice>());
         QVERIFY(Forms::find<HomeScreen>()->isVisible());
         QCOMPARE(Forms::active(), Forms::find<HomeScreen>());
     }
@@ -194,7 +194,7 @@ private slots:
         test::Sandbox sandbox;
         setSettings(QString(), "1");
         Forms::load<HomeScreen>();
-        auto *caption = child<QLabel>(Forms::get<WordPadNotice>(), "Check1#caption");
+        auto *caption = child<QLabel>(Forms::get<WordProcessorNotice>(), "Check1#caption");
         QVERIFY(caption->text().contains("n'apparaisse plus à l'avenir,ou cliquez"));
         QTest::mouseClick(caption, Qt::LeftButton);
         QCOMPARE(Settings::get("Velmor", "util", "message"), QStringLiteral("1"));
@@ -206,13 +206,13 @@ private slots:
         test::Sandbox sandbox;
         setSettings("0", "1");
         Forms::load<HomeScreen>();
-        auto *text = child<TextBox>(Forms::get<WordPadNotice>(), "Text1");
-        QCOMPARE(text->text(), WordPadNotice::noticeText());
+        auto *text = child<TextBox>(Forms::get<WordProcessorNotice>(), "Text1");
+        QCOMPARE(text->text(), WordProcessorNotice::noticeText());
         QVERIFY(text->text().startsWith("ATTENTION !  IMPORTANT.\r\n\r\n"));
         QVERIFY(text->text().endsWith(".\r\n"));
         QTest::mouseClick(text->editor()->findChild<QWidget *>("qt_scrollarea_viewport"), Qt::LeftButton);
         test::settle();
-        QVERIFY(!Forms::isLoaded<WordPadNotice>());
+        QVERIFY(!Forms::isLoaded<WordProcessorNotice>());
         QVERIFY(Forms::find<HomeScreen>()->isVisible());
         QCOMPARE(Settings::get("Velmor", "util", "message"), QStringLiteral("0"));
     }
@@ -222,9 +222,9 @@ private slots:
         test::Sandbox sandbox;
         setSettings(QString(), "1");
         Forms::load<HomeScreen>();
-        Forms::get<WordPadNotice>()->close();
+        Forms::get<WordProcessorNotice>()->close();
         test::settle();
-        QVERIFY(!Forms::isLoaded<WordPadNotice>());
+        QVERIFY(!Forms::isLoaded<WordProcessorNotice>());
         QVERIFY(Forms::find<HomeScreen>()->isVisible());
     }
 
@@ -235,7 +235,7 @@ private slots:
         test::Sandbox sandbox;
         setSettings(QString(), "1");
         Forms::load<HomeScreen>();
-        WordPadNotice *notice = Forms::get<WordPadNotice>();
+        WordProcessorNotice *notice = Forms::get<WordProcessorNotice>();
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->windowTitle(), QStringLiteral("INFORMATION"));
         QCOMPARE(notice->size(), QSize(498, 208));
@@ -272,7 +272,7 @@ private slots:
             test::Sandbox sandbox;
             setSettings(QString(), "1");
             Forms::load<HomeScreen>();
-            read = child<TextBox>(Forms::get<WordPadNotice>(), "Text1")->text();
+            read = child<TextBox>(Forms::get<WordProcessorNotice>(), "Text1")->text();
         } else {
             QFile file(QDir(qEnvironmentVariable("ORV_RUN_DIR")).filePath(source));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -396,7 +396,7 @@ private slots:
         setSettings(QString(), "1");
         Forms::load<HomeScreen>();
         HomeScreen *home = Forms::find<HomeScreen>();
-        WordPadNotice *notice = Forms::get<WordPadNotice>();
+        WordProcessorNotice *notice = Forms::get<WordProcessorNotice>();
         auto *text = child<TextBox>(notice, "Text1");
         QWidget *textArea = static_cast<QTextEdit *>(text->editor())->viewport();
         // Without "main.ico" in the current folder the standard cursor stays.

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 using namespace orv;
 
 class ControlsTest : public QObject {
@@ -274,6 +276,48 @@ private slots:
         QCOMPARE(sandbox.dialogs.boxes().first().text, QStringLiteral("dehors"));
         QCOMPARE(sandbox.shell.opened, QStringList{QStringLiteral("dehors.wri")});
         QCOMPARE(sandbox.printer.dialogsShown, 1);
+    }
+
+    void clickingSelectedOptionKeepsItSelected_data()
+    {
+        QTest::addColumn<int>("options"); // how many options share the area
+        QTest::addColumn<bool>("byKey");  // Space rather than the mouse
+        QTest::newRow("lone option, mouse") << 1 << false;
+        QTest::newRow("lone option, Space") << 1 << true;
+        QTest::newRow("one of two, mouse") << 2 << false;
+        QTest::newRow("one of two, Space") << 2 << true;
+    }
+
+    // Clicking an option selects it, and clicking it again leaves it
+    // selected, even alone in its area; each click runs its click step.
+    void clickingSelectedOptionKeepsItSelected()
+    {
+        QFETCH(int, options);
+        QFETCH(bool, byKey);
+        QWidget w;
+        OptionButton first(&w, "Option2", "Ouest");
+        std::unique_ptr<OptionButton> second;
+        if (options == 2)
+            second = std::make_unique<OptionButton>(&w, "Option1", "Est");
+        first.move(0, 40);
+        w.show();
+        int clicks = 0;
+        connect(&first, &OptionButton::clickStep, [&] { ++clicks; });
+        const auto press = [&] {
+            if (byKey) {
+                first.setFocus();
+                QTest::keyClick(&first, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(&first, Qt::LeftButton);
+            }
+        };
+        press();
+        QVERIFY(first.isChecked());
+        press();
+        QVERIFY(first.isChecked());
+        QCOMPARE(clicks, 2);
+        if (second)
+            QVERIFY(!second->isChecked());
     }
 
     void programSelectionRunsClickSteps()

@@ -21,6 +21,8 @@ private slots:
     void backToCountriesShowsFrance();
     void calculationCountsWest_data();
     void calculationCountsWest();
+    void ouestStaysSelectedAndIsNotConsulted_data();
+    void ouestStaysSelectedAndIsNotConsulted();
     void returnButtonHandsOverAndClosesBothChoosers();
     void countriesShownAgainAfterUserSaveAreReset();
     void missingStateDatabaseIsReportedWhenAskedFor();
@@ -159,6 +161,44 @@ void StatePlaceChooserTest::calculationCountsWest()
         QCOMPARE(box(states, QStringLiteral("Text3"))->text(), QString());
         QCOMPARE(box(states, QStringLiteral("Text4"))->text(), QString());
     }
+}
+
+void StatePlaceChooserTest::ouestStaysSelectedAndIsNotConsulted_data()
+{
+    QTest::addColumn<QString>("touch"); // what is done to "Ouest" before the calculation
+    QTest::addColumn<bool>("selectedAfter");
+    QTest::newRow("clicked") << "click" << true;
+    QTest::newRow("Space pressed on it") << "space" << true;
+    QTest::newRow("cleared by the program") << "clear" << false;
+}
+
+// The window's lone option "Ouest" stays selected when the user clicks it,
+// and the calculation counts West whatever it holds, without asking for an
+// orientation.
+void StatePlaceChooserTest::ouestStaysSelectedAndIsNotConsulted()
+{
+    QFETCH(QString, touch);
+    QFETCH(bool, selectedAfter);
+    PlaceWorld world;
+    StatePlaceChooser *states = world.showStates(QStringLiteral("Alabama"));
+    click(states, QStringLiteral("Command2"));
+    auto *ouest = child<OptionButton>(states, QStringLiteral("Option2"));
+    QVERIFY(ouest->isChecked());
+    if (touch == QLatin1String("click")) {
+        QTest::mouseClick(ouest, Qt::LeftButton);
+    } else if (touch == QLatin1String("space")) {
+        ouest->setFocus();
+        QTest::keyClick(ouest, Qt::Key_Space);
+    } else {
+        ouest->setChecked(false);
+    }
+    QCOMPARE(ouest->isChecked(), selectedAfter);
+    box(states, QStringLiteral("Text3"))->setText(QStringLiteral("77"));
+    box(states, QStringLiteral("Text4"))->setText(QStringLiteral("2"));
+    world.sandbox.dialogs.clear();
+    click(states, QStringLiteral("Command6"));
+    QCOMPARE(world.sandbox.dialogs.boxes().size(), 0);
+    QCOMPARE(box(states, QStringLiteral("Text2"))->text(), QStringLiteral("130"));
 }
 
 void StatePlaceChooserTest::returnButtonHandsOverAndClosesBothChoosers()

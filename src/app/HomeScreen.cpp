@@ -2,7 +2,7 @@
 
 #include "platform/AboutBox.h"
 #include "app/MethodsNote.h"
-#include "app/WordPadNotice.h"
+#include "app/WordProcessorNotice.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/HoverCursor.h"
@@ -94,14 +94,14 @@ void HomeScreen::loadStep()
     centre();
     Forms::load<MethodsNote>();
     Forms::load<AboutBox>();
-    Forms::load<WordPadNotice>();
+    Forms::load<WordProcessorNotice>();
     m_text8->setText(Settings::get(QStringLiteral("Velmor"), QStringLiteral("util"), QStringLiteral("message")));
     if (m_text8->text() != QLatin1String("1")) {
         // The home screen stays hidden until the notice is dismissed.
-        Forms::get<WordPadNotice>()->showForm();
+        Forms::get<WordProcessorNotice>()->showForm();
         return;
     }
-    Forms::unload<WordPadNotice>();
+    Forms::unload<WordProcessorNotice>();
     showForm();
 }
 
@@ -125,7 +125,7 @@ bool HomeScreen::queryUnloadStep()
         return false;
     Forms::unload<MethodsNote>();
     Forms::unload<AboutBox>();
-    Forms::unload<WordPadNotice>();
+    Forms::unload<WordProcessorNotice>();
     Forms::endProgram();
     return false;
 }

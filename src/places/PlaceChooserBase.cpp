@@ -218,21 +218,16 @@ void PlaceChooserBase::handOverCreated()
     leaveAfterHandOver();
 }
 
-// The orientation options of the design: "Est" (Option1) and "Ouest"
-// (Option2). A design with "Ouest" alone counts West, since it is always
-// selected. False, once the user has been told, when neither is selected.
 bool PlaceChooserBase::readOrientation(places::Orientation *orientation)
 {
-    auto *east = m_design.find<OptionButton>(QStringLiteral("Option1"));
+    auto *east = m_design.get<OptionButton>(QStringLiteral("Option1"));
     auto *west = m_design.get<OptionButton>(QStringLiteral("Option2"));
-    const bool eastChosen = east && east->isChecked();
-    if (!eastChosen && !west->isChecked()) {
+    if (!east->isChecked() && !west->isChecked()) {
         msgBox(texts::NoOrientation, MsgWarning, texts::Erreur);
-        if (east)
-            east->setFocus();
+        east->setFocus();
         return false;
     }
-    *orientation = eastChosen ? places::Orientation::East : places::Orientation::West;
+    *orientation = east->isChecked() ? places::Orientation::East : places::Orientation::West;
     return true;
 }
 

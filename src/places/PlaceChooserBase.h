@@ -101,6 +101,10 @@ protected:
     virtual void afterSave() {}
     virtual void withdraw() = 0;
     virtual void refreshIcon() {}
+    // The orientation "Calcul du nombre" counts the longitude in: the one
+    // chosen, "Est" (Option1) or "Ouest" (Option2); false, once the user has
+    // been told, when neither is chosen.
+    virtual bool readOrientation(places::Orientation *orientation);
 
     Designer m_design{nullptr};
     places::CreationPanel m_panel;
@@ -120,7 +124,6 @@ private:
     void showFullList();
     void openPanel();
     void handOverCreated();
-    bool readOrientation(places::Orientation *orientation);
     void computeNumber();
     void savePlace();
 

@@ -98,6 +98,12 @@ void StatePlaceChooser::withdraw()
     partner<PlaceChooser>()->keepTableDuring([this] { hideForm(); });
 }
 
+bool StatePlaceChooser::readOrientation(places::Orientation *orientation)
+{
+    *orientation = places::Orientation::West;
+    return true;
+}
+
 void StatePlaceChooser::activateStep()
 {
     restore(BelowCountriesTwips);

@@ -26,6 +26,8 @@ protected:
     void enreg() override;
     void util() override;
     void withdraw() override;
+    // Always West: the option "Ouest" is not consulted.
+    bool readOrientation(places::Orientation *orientation) override;
 
 private:
     void backToCountries();

@@ -268,6 +268,14 @@ void OptionButton::mouseReleaseEvent(QMouseEvent *event)
     emit mouseUp();
 }
 
+// Qt keeps a clicked option selected only when it has a sibling option to
+// hold the group: a lone one would toggle off.
+void OptionButton::nextCheckState()
+{
+    if (!isChecked())
+        QRadioButton::nextCheckState();
+}
+
 ListBox::ListBox(QWidget *parent, const QString &name)
     : QListWidget(parent)
 {

@@ -64,7 +64,8 @@ private:
 };
 
 // An option button; selecting it from the program runs its click step, as a
-// user's click does.
+// user's click does. A click (mouse or Space) on a selected option leaves it
+// selected, even when it is the only option of its area.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -79,6 +80,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void nextCheckState() override;
 
 private:
     void updateTabStops();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace orv::test {
@@ -22,6 +23,11 @@ ChildEnd runRowInChild()
     // The stop is expected: no stack trace, no core file.
     environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
+    // The fault stops the child before its sandbox is removed: what it made
+    // in the temporary folder goes with this one when the child has ended.
+    QTemporaryDir childTemp;
+    if (childTemp.isValid())
+        environment.insert(QStringLiteral("TMPDIR"), childTemp.path());
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,4 +1,4 @@
-#include "app/WordPadNotice.h"
+#include "app/WordProcessorNotice.h"
 
 #include "app/HomeScreen.h"
 #include "platform/Controls.h"
@@ -12,7 +12,7 @@
 
 namespace orv {
 
-QString WordPadNotice::noticeText()
+QString WordProcessorNotice::noticeText()
 {
     // One line a paragraph: the box wraps each within its width. The blanks
     // inside the guillemets do not break, so that a wrap never parts them
@@ -33,7 +33,7 @@ QString WordPadNotice::noticeText()
     return text;
 }
 
-WordPadNotice::WordPadNotice()
+WordProcessorNotice::WordProcessorNotice()
     : Form(QStringLiteral("Form24"))
 {
     setWindowTitle(QStringLiteral("INFORMATION"));
@@ -42,7 +42,7 @@ WordPadNotice::WordPadNotice()
     setWindowLook(this);
 }
 
-void WordPadNotice::buildControls()
+void WordProcessorNotice::buildControls()
 {
     if (m_text1)
         return;
@@ -91,25 +91,25 @@ void WordPadNotice::buildControls()
     });
 }
 
-void WordPadNotice::setVisible(bool visible)
+void WordProcessorNotice::setVisible(bool visible)
 {
     if (visible)
         buildControls();
     Form::setVisible(visible);
 }
 
-void WordPadNotice::loadStep()
+void WordProcessorNotice::loadStep()
 {
     centre();
 }
 
-void WordPadNotice::activateStep()
+void WordProcessorNotice::activateStep()
 {
     buildControls();
     m_check1->setFocus();
 }
 
-bool WordPadNotice::queryUnloadStep()
+bool WordProcessorNotice::queryUnloadStep()
 {
     // Closed by its title bar: the home screen must not stay hidden.
     hideForm();

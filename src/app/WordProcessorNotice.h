@@ -10,10 +10,10 @@ class TextBox;
 
 // The start-up notice about the word processor that shows the interpretation
 // documents, with a check box that stops it for good.
-class WordPadNotice : public Form {
+class WordProcessorNotice : public Form {
     Q_OBJECT
 public:
-    WordPadNotice();
+    WordProcessorNotice();
     void loadStep() override;
     void activateStep() override;
     bool queryUnloadStep() override;
