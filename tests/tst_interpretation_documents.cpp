@@ -3,17 +3,21 @@
 // requests and across the two study windows, and each failure.
 
 #include "AlbamTestHelpers.h"
+#include "FaultChild.h"
 #include "interpretation_fixture.h"
 #include "modern_study_fixture.h"
 #include "OrdinaryUser.h"
 #include "SmallDisk.h"
 #include "SqlFixture.h"
 
+#include "app/Application.h"
 #include "interpretation/InterpretationWindow.h"
 #include "interpretation/MatterTreeTexts.h"
 #include "interpretation/TreeOfLifeTexts.h"
 #include "interpretation/core/ChannelPairKeys.h"
+#include "interpretation/core/DocumentFile.h"
 #include "interpretation/core/WordProcessorLock.h"
+#include "platform/core/Settings.h"
 
 #include <QFile>
 #include <QProcess>
@@ -21,10 +25,15 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <thread>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orv;
@@ -313,6 +322,18 @@ const QString RefusedText = QString::fromUtf8(
     "Le document « interprétationv.wri » ne peut être écrit dans le dossier « %1 ».\nVérifiez que ce dossier "
     "accepte l'écriture et que le document n'est pas ouvert dans un autre programme.");
 
+// What a request tells when a word processor holds its document open, %1 the
+// document, %2 the button of its tree.
+const QString HeldOpenText = QString::fromUtf8(
+    "Le document « %1 » a été écrit, mais il est déjà ouvert dans votre traitement de texte, qui montre "
+    "encore l'étude précédente.\nPour voir la nouvelle étude, fermez ce document dans votre traitement de "
+    "texte, puis cliquez de nouveau sur « %2 ».");
+// What the tree-of-life document's request tells when no program could open
+// the document, %1 the program's folder.
+const QString OpeningFailedText = QString::fromUtf8(
+    "Le document « interprétationv.wri » a été écrit dans le dossier « %1 », mais aucun programme n'a pu "
+    "l'ouvrir.\nOuvrez-le avec votre traitement de texte.");
+
 // Texts that make a tree-of-life document of more than 20,000 bytes.
 bool longRecord(int channel, int key, FixtureRecord *record)
 {
@@ -321,8 +342,8 @@ bool longRecord(int channel, int key, FixtureRecord *record)
 }
 
 // The size up to which this process may write a file, for as long as the
-// object lives (none when negative): a write past it fails (EFBIG) where the
-// system would otherwise end the process (SIGXFSZ, ignored meanwhile).
+// object lives (none when negative): a write past it sends the process
+// SIGXFSZ, which ends it unless it ignores the signal.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes)
@@ -331,23 +352,81 @@ public:
             return;
         struct rlimit limited = m_saved;
         limited.rlim_cur = rlim_t(bytes);
-        m_previousHandler = ::signal(SIGXFSZ, SIG_IGN);
         m_set = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
     }
     ~FileSizeLimit()
     {
-        if (!m_set)
-            return;
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        ::signal(SIGXFSZ, m_previousHandler);
+        if (m_set)
+            ::setrlimit(RLIMIT_FSIZE, &m_saved);
     }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
 private:
     struct rlimit m_saved {};
-    sighandler_t m_previousHandler = SIG_DFL;
     bool m_set = false;
+};
+
+// For as long as the object lives, the last step of writing a document over
+// in place, bringing it to the disk, fails with the error given (0: never).
+class FailingSync {
+public:
+    explicit FailingSync(int error)
+    {
+        s_error = error;
+        if (error != 0)
+            setDiskSync([](int) {
+                errno = s_error;
+                return -1;
+            });
+    }
+    ~FailingSync() { setDiskSync(nullptr); }
+    FailingSync(const FailingSync &) = delete;
+    FailingSync &operator=(const FailingSync &) = delete;
+
+private:
+    static inline int s_error = 0;
+};
+
+// A FIFO whose reader, were it waiting to open it, gets the line from a
+// writer that steps in as soon as one waits: a window that would wait for a
+// writer then goes on, and the test sees that it waited.
+class FifoFeeder {
+public:
+    FifoFeeder(const QString &path, const QByteArray &line)
+        : m_path(QFile::encodeName(path))
+    {
+        m_made = ::mkfifo(m_path.constData(), 0600) == 0;
+        m_thread = std::thread([this, line] {
+            while (!m_stop) {
+                // Opening for writing without blocking succeeds only while a reader holds it.
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    m_fed = ::write(fd, line.constData(), size_t(line.size())) == line.size();
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~FifoFeeder()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    FifoFeeder(const FifoFeeder &) = delete;
+    FifoFeeder &operator=(const FifoFeeder &) = delete;
+
+    bool made() const { return m_made; }
+    bool fed() const { return m_fed; }
+
+private:
+    QByteArray m_path;
+    bool m_made = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_fed{false};
+    std::thread m_thread;
 };
 
 // Records the cursor that is shown while the desktop is asked to open a document.
@@ -468,6 +547,10 @@ private slots:
     void readOnlyFolder();
     void documentHeldOpenIsTold_data();
     void documentHeldOpenIsTold();
+    void lockThatCannotBeReadHolds_data();
+    void lockThatCannotBeReadHolds();
+    void openerFailureAfterHeldOpenIsLogged_data();
+    void openerFailureAfterHeldOpenIsLogged();
     void runningWordProcessorIsFound();
     void longRunOfMarksIsWritten();
     void openerThatFailsIsTold_data();
@@ -766,10 +849,7 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing_data()
         << false << 22;
     QTest::newRow("program folder gone") << "no folder" << 48 << "Erreur" << RefusedText.arg("%2") << false << 22;
     QTest::newRow("no program opens it")
-        << "no handler" << 64 << "Information"
-        << QString::fromUtf8("Le document « interprétationv.wri » a été écrit dans le dossier « %2 », mais aucun "
-                             "programme n'a pu l'ouvrir.\nOuvrez-le avec votre traitement de texte.")
-        << true << 22;
+        << "no handler" << 64 << "Information" << OpeningFailedText.arg("%2") << true << 22;
 }
 
 void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
@@ -927,7 +1007,9 @@ void InterpretationDocumentsTest::readOnlyFolder_data()
 {
     QTest::addColumn<int>("earlier");  // the size of the earlier document; 0: none
     QTest::addColumn<bool>("sparse");  // the earlier document's middle a hole, which takes no room
-    QTest::addColumn<QString>("room"); // the disk's: "room", "full", "room for the new end" or "8 KB size limit"
+    // The disk's: "room", "full", "room for the new end", "8 KB size limit", or
+    // "failing" or "full at the last step" (when the new document is brought to it).
+    QTest::addColumn<QString>("room");
     QTest::addColumn<QString>("told"); // the box's text, %1 the folder; empty: written, no box
     QTest::newRow("a longer document on a full disk") << 10000 << false << "full" << FullDiskText;
     QTest::newRow("a shorter document on a full disk") << 40000 << false << "full" << QString();
@@ -940,6 +1022,12 @@ void InterpretationDocumentsTest::readOnlyFolder_data()
     // The overwrite stops at the size a process may write up to.
     QTest::newRow("a shorter document past the file size limit")
         << 40000 << false << "8 KB size limit" << RefusedText;
+    // The new document is whole but does not reach the disk: the earlier one
+    // is put back, the tail that the shorter one cut off included.
+    QTest::newRow("a shorter document on a disk failing at the last step")
+        << 40000 << false << "failing" << RefusedText;
+    QTest::newRow("a shorter document on a disk full at the last step")
+        << 40000 << false << "full at the last step" << FullDiskText;
 }
 
 // A program folder that takes no new file (mode 0555, which binds the
@@ -965,6 +1053,20 @@ void InterpretationDocumentsTest::readOnlyFolder()
     SmallDisk disk(64);
     if (!disk.mounted())
         QSKIP("No small filesystem can be mounted here: the test needs the rights of root.");
+    if (room == "8 KB size limit") {
+        // Past the limit the system ends a process (SIGXFSZ) that does not
+        // ignore the signal, as none does that a user's shell starts: the row
+        // runs in a child process, which starts up as the program does.
+        if (!inFaultChild()) {
+            const ChildEnd end = runRowInChild();
+            QVERIFY2(end.passed, qPrintable(end.output));
+            return;
+        }
+        ::signal(SIGXFSZ, SIG_DFL);
+        Settings::save("Velmor", "util", "message", "1");
+        Settings::save("Mirasole", "util", "polices", "1");
+        QVERIFY(startUp());
+    }
     const QString folder = QDir(disk.path()).filePath("programme");
     QVERIFY(QDir().mkdir(folder));
     setProgramFolder(folder);
@@ -991,6 +1093,7 @@ void InterpretationDocumentsTest::readOnlyFolder()
         QVERIFY(user.lowered());
         QVERIFY(!QFile(QDir(folder).filePath("essai")).open(QIODevice::WriteOnly));
         FileSizeLimit limit(room == "8 KB size limit" ? 8192 : -1);
+        FailingSync sync(room == "failing" ? EIO : room == "full at the last step" ? ENOSPC : 0);
         click(w, "Command6");
     }
 
@@ -1017,10 +1120,7 @@ void InterpretationDocumentsTest::documentHeldOpenIsTold_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("processes"); // running: "user name state", user "me" or "other"
     QTest::addColumn<QString>("told"); // empty: no box
-    const QString text = QString::fromUtf8(
-        "Le document « %1 » a été écrit, mais il est déjà ouvert dans votre traitement de texte, qui montre "
-        "encore l'étude précédente.\nPour voir la nouvelle étude, fermez ce document dans votre traitement de "
-        "texte, puis cliquez de nouveau sur « %2 ».");
+    const QString &text = HeldOpenText;
     const QString life = QString::fromUtf8("interprétationv.wri");
     const QString matter = QString::fromUtf8("interprétationm.wri");
     const QString heldLife = text.arg(life, "Arbre de Vie");
@@ -1104,6 +1204,97 @@ void InterpretationDocumentsTest::documentHeldOpenIsTold()
     }
     QCOMPARE(sandbox.shell.opened, QStringList{path});
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void InterpretationDocumentsTest::lockThatCannotBeReadHolds_data()
+{
+    QTest::addColumn<QString>("entry"); // under the lock's name: "FIFO", "folder", "device", "nothing" or "long file"
+    QTest::addColumn<bool>("linked"); // a link to it bears the lock's name
+    QTest::newRow("a FIFO") << "FIFO" << false;
+    QTest::newRow("a link to a FIFO") << "FIFO" << true;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a link to a folder") << "folder" << true;
+    QTest::newRow("a link to a device") << "device" << true;
+    QTest::newRow("a link that leads nowhere") << "nothing" << true;
+    QTest::newRow("a file too long to be a lock") << "long file" << false;
+}
+
+// Whatever bears the lock's name and is no lock that can be read holds the
+// document, as an unreadable lock does, even when what it would give to read
+// names a lock left behind: it is told at once, without waiting for a writer
+// of a FIFO or reading more than a lock's length.
+void InterpretationDocumentsTest::lockThatCannotBeReadHolds()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, linked);
+    Sandbox sandbox;
+    RunningProcesses running({});
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    const QString lock = QDir(programFolder()).filePath(QString::fromUtf8(".~lock.interprétationv.wri#"));
+    const QString target = linked ? QDir(programFolder()).filePath("cible") : lock;
+    const QByteArray leftBehind = lockLine(",%1,%2,17.12.2026 10:59,file:///root/.config/libreoffice/4;").toUtf8();
+    std::unique_ptr<FifoFeeder> fifo;
+    if (entry == "FIFO") {
+        fifo = std::make_unique<FifoFeeder>(target, leftBehind + "\n");
+        QVERIFY(fifo->made());
+    } else if (entry == "folder") {
+        QVERIFY(QDir().mkdir(target));
+    } else if (entry == "long file") {
+        QVERIFY(writeBytes(target, leftBehind + "\n" + QByteArray(64 * 1024, ' ')));
+    }
+    if (linked)
+        QVERIFY(QFile::link(entry == "device" ? "/dev/null" : target, lock));
+
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+
+    if (fifo)
+        QVERIFY2(!fifo->fed(), "the window waited for a writer of the FIFO");
+    QVERIFY(fileBytes(lifePath()).endsWith("Texte du canal 22.\r\n"));
+    const auto boxes = sandbox.dialogs.boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, HeldOpenText.arg(QString::fromUtf8("interprétationv.wri"), "Arbre de Vie"));
+    QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
+}
+
+void InterpretationDocumentsTest::openerFailureAfterHeldOpenIsLogged_data()
+{
+    QTest::addColumn<QString>("line"); // the lock's, as in documentHeldOpenIsTold
+    QTest::addColumn<bool>("held");
+    QTest::newRow("held open on another machine")
+        << ",%1,poste-%2,17.12.2026 10:59,file:///root/.config/libreoffice/4;" << true;
+    QTest::newRow("left behind") << ",%1,%2,17.12.2026 10:59,file:///root/.config/libreoffice/4;" << false;
+}
+
+// An opener that fails on a document the user was told a running word
+// processor holds open (a word processor busy with a dialog of its own, which
+// shows the document later) is logged, not told: telling that no program
+// could open it would belie the message just read. Without that message the
+// failure is told.
+void InterpretationDocumentsTest::openerFailureAfterHeldOpenIsLogged()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, held);
+    Sandbox sandbox;
+    RunningProcesses running({});
+    QCOMPARE(makeChannelFile(sandbox.file("orvandel.mdb"), Tree::Life, lifeRecord), QString());
+    QVERIFY(writeBytes(QDir(programFolder()).filePath(QString::fromUtf8(".~lock.interprétationv.wri#")),
+                       lockLine(line).toUtf8()));
+    sandbox.shell.succeed = false;
+    if (held)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QDir::toNativeSeparators(lifePath())
+                                        + ": the desktop's opener failed on a document held open by a word "
+                                          "processor."));
+
+    InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), sameRoot("b a"), sameRoot("b a"));
+    click(w, "Command6");
+    QCOMPARE(sandbox.shell.opened, QStringList{lifePath()});
+    QStringList told;
+    for (const auto &box : sandbox.dialogs.boxes())
+        told.append(box.text);
+    QCOMPARE(told, QStringList{held ? HeldOpenText.arg(QString::fromUtf8("interprétationv.wri"), "Arbre de Vie")
+                                    : OpeningFailedText.arg(QDir::toNativeSeparators(programFolder()))});
 }
 
 // The running processes are read from the system itself: this user's own
@@ -1210,10 +1401,7 @@ void InterpretationDocumentsTest::openerThatFailsIsTold()
         const auto box = sandbox.dialogs.boxes().first();
         QCOMPARE(box.style, 64);
         QCOMPARE(box.title, QString("Information"));
-        QCOMPARE(box.text, QString::fromUtf8("Le document « interprétationv.wri » a été écrit dans le dossier « %1 », "
-                                             "mais aucun programme n'a pu l'ouvrir.\nOuvrez-le avec votre "
-                                             "traitement de texte.")
-                               .arg(QDir::toNativeSeparators(programFolder())));
+        QCOMPARE(box.text, OpeningFailedText.arg(QDir::toNativeSeparators(programFolder())));
     }
     // Long enough for the opener's end to reach the program, were it told.
     QTest::qWait(300);

@@ -10,6 +10,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
+
 namespace orv {
 
 namespace {
@@ -27,6 +29,11 @@ void installQtFrench()
 
 bool startUp()
 {
+    // A write past the size a process may write up to (ulimit -f) fails with
+    // EFBIG, which the program tells and recovers from (a document written
+    // over in place is put back), where the signal's default action would end
+    // the program in the middle of the write, with any unsaved study.
+    ::signal(SIGXFSZ, SIG_IGN);
     // No display name: Qt would append it to every window title on X11, and
     // the titles are the captions exactly.
     QApplication::setApplicationName(QStringLiteral("orvandel"));

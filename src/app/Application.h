@@ -3,7 +3,8 @@
 namespace orv {
 
 // Everything the program does at start-up once the application object
-// exists: the font set-up and the home screen's load step (which shows the
+// exists: a file size limit made a write error rather than the program's
+// end, the font set-up and the home screen's load step (which shows the
 // notice or the home screen). Returns false when the program already ended.
 bool startUp();
 

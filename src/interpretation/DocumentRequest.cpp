@@ -140,12 +140,21 @@ void requestInterpretationDocument(Tree tree, const QString &nameLine, const int
     // Told before the desktop is asked to open it all the same: a lock that a
     // crashed word processor left behind must not keep the document from
     // opening, and the request brings forward the window to close.
-    if (interpretation::heldOpenByWordProcessor(path)) {
+    const bool held = interpretation::heldOpenByWordProcessor(path);
+    if (held) {
         cursor.lift();
         msgBox(heldOpen(document, tree), MsgInformation, QStringLiteral("Information"));
     }
-    openDocument(path, [document, folder] {
-        msgBox(openingFailed(document, folder), MsgInformation, QStringLiteral("Information"));
+    openDocument(path, [path, document, folder, held] {
+        // The user was told that a running word processor shows the document:
+        // its opener may fail on it (a word processor busy with a dialog of
+        // its own) while it goes on to show it, and telling that no program
+        // could open it would belie the message just read.
+        if (held)
+            qWarning("%s: the desktop's opener failed on a document held open by a word processor.",
+                     qPrintable(QDir::toNativeSeparators(path)));
+        else
+            msgBox(openingFailed(document, folder), MsgInformation, QStringLiteral("Information"));
     });
 }
 

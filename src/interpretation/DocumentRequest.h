@@ -12,7 +12,8 @@ namespace orv {
 // it, without waiting for the program that shows it. The wait cursor covers
 // the request. A failure is told in a French message box; a reading that
 // fails writes no document; a document that no program could open is told
-// once the desktop's opener has given up.
+// once the desktop's opener has given up, unless the request told that a
+// word processor holds it open (the failure is then only logged).
 void requestInterpretationDocument(interpretation::Tree tree, const QString &nameLine,
                                    const interpretation::ChannelRoots &roots);
 

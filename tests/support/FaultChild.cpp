@@ -41,6 +41,7 @@ ChildEnd runRowInChild()
         child.waitForFinished();
     }
     end.stopped = child.exitStatus() == QProcess::CrashExit;
+    end.passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     end.output = QString::fromLocal8Bit(child.readAll());
     return end;
 }

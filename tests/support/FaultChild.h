@@ -13,6 +13,7 @@ bool inFaultChild();
 
 struct ChildEnd {
     bool stopped = false; // ended by the fault itself, not by returning
+    bool passed = false;  // ended by returning, every check of the row met
     QString output;       // what it wrote, its standard output and error together
 };
 

@@ -17,6 +17,8 @@ namespace orv::interpretation {
 
 namespace {
 
+DiskSync g_sync = ::fsync;
+
 // Why a write that needed `bytes` more on the disk failed, where the
 // system's error is not at hand.
 DocumentWrite failure(const QString &path, qint64 bytes)
@@ -92,16 +94,18 @@ int errorOf(int result)
     return result == 0 ? 0 : errno;
 }
 
-// After a rewrite that failed, puts the earlier document back: the bytes at
-// its head that were written over, then its length, on the disk. Best
-// effort: each step is tried whatever the one before did, and the file is
-// then read back. False when it does not read as the earlier document.
-bool putBack(int fd, const QByteArray &earlier, qint64 overwritten)
+// After a rewrite that failed, puts the earlier document back: all its
+// bytes, then its length, on the disk. Every byte, not only those written
+// over: a rewrite cut short to a shorter document has lost the earlier tail,
+// which restoring the length alone would bring back as zeros. Best effort:
+// each step is tried whatever the one before did, and the file is then read
+// back. False when it does not read as the earlier document.
+bool putBack(int fd, const QByteArray &earlier)
 {
     qint64 written = 0;
-    writeAt(fd, 0, earlier.left(overwritten), &written);
+    writeAt(fd, 0, earlier, &written);
     ::ftruncate(fd, off_t(earlier.size()));
-    ::fsync(fd);
+    g_sync(fd);
     QByteArray now;
     return readAll(fd, &now) == 0 && now == earlier;
 }
@@ -128,23 +132,28 @@ DocumentWrite rewriteInPlace(const QString &path, const QByteArray &bytes)
         qint64 grown = 0;
         error = writeAt(file.fd(), oldSize, bytes.mid(oldSize), &grown);
         if (error == 0)
-            error = errorOf(::fsync(file.fd()));
+            error = errorOf(g_sync(file.fd()));
     }
     if (error == 0)
         error = writeAt(file.fd(), 0, bytes.left(oldSize), &overwritten);
     if (error == 0)
         error = errorOf(::ftruncate(file.fd(), off_t(bytes.size())));
     if (error == 0)
-        error = errorOf(::fsync(file.fd()));
+        error = errorOf(g_sync(file.fd()));
     if (error == 0)
         return DocumentWrite::Written;
-    if (!putBack(file.fd(), earlier, overwritten))
+    if (!putBack(file.fd(), earlier))
         qWarning("%s mixes the earlier document and the new one: it could not be put back as it was.",
                  qPrintable(QDir::toNativeSeparators(path)));
     return causeOf(error);
 }
 
 } // namespace
+
+void setDiskSync(DiskSync sync)
+{
+    g_sync = sync ? sync : ::fsync;
+}
 
 DocumentWrite writeDocumentFile(const QString &path, const QByteArray &bytes)
 {

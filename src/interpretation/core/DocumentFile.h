@@ -22,4 +22,10 @@ enum class DocumentWrite {
 // it, else from the room left.
 DocumentWrite writeDocumentFile(const QString &path, const QByteArray &bytes);
 
+// What brings a document written over in place to the disk (fsync): tests put
+// a call of their own in its place, to have the disk fail at the last step
+// (nullptr: fsync again).
+using DiskSync = int (*)(int fd);
+void setDiskSync(DiskSync sync);
+
 } // namespace orv::interpretation

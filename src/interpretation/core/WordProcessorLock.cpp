@@ -6,9 +6,15 @@
 #include <QStringList>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #if defined(Q_OS_LINUX)
 #include <pwd.h>
-#include <unistd.h>
 #endif
 
 namespace orv::interpretation {
@@ -16,6 +22,39 @@ namespace orv::interpretation {
 namespace {
 
 QString g_processFolder;
+
+// A lock is one line of a few hundred bytes: a longer file is no lock that
+// can be read.
+constexpr qint64 LockBytes = 4096;
+
+// The first line of the lock, or nothing when it cannot be read. Only a
+// regular file, a link to one included, is opened, and without blocking:
+// a FIFO would hold the window until some program writes into it, and a
+// device or a file too long to be a lock would be read without end.
+std::optional<QByteArray> lockLine(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat file {};
+    if (::stat(name.constData(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_size > LockBytes)
+        return std::nullopt;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // Replaced by something else since it was looked at, it is read no more.
+    QByteArray bytes(LockBytes + 1, Qt::Uninitialized);
+    ssize_t n = -1;
+    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode)) {
+        do
+            n = ::pread(fd, bytes.data(), size_t(bytes.size()), 0);
+        while (n < 0 && errno == EINTR);
+    }
+    ::close(fd);
+    if (n < 0 || n > LockBytes)
+        return std::nullopt;
+    bytes.truncate(qsizetype(n));
+    const qsizetype end = bytes.indexOf('\n');
+    return end < 0 ? bytes : bytes.left(end);
+}
 
 // The fields of a lock's one line, ",<name>,<login>,<machine>,<time>,<profile>;",
 // where a backslash keeps the next character as it is (a comma in a name). A
@@ -129,12 +168,13 @@ bool leftBehind(const QStringList &)
 bool heldOpenByWordProcessor(const QString &path)
 {
     const QFileInfo document(path);
-    QFile lock(document.dir().filePath(QStringLiteral(".~lock.") + document.fileName() + QLatin1Char('#')));
-    if (!lock.exists())
+    const QString lock = document.dir().filePath(QStringLiteral(".~lock.") + document.fileName() + QLatin1Char('#'));
+    // Whatever bears the lock's name, a link that leads nowhere included.
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(lock).constData(), &entry) != 0)
         return false;
-    if (!lock.open(QIODevice::ReadOnly))
-        return true;
-    return !leftBehind(lockFields(QString::fromUtf8(lock.readLine())));
+    const std::optional<QByteArray> line = lockLine(lock);
+    return !line || !leftBehind(lockFields(QString::fromUtf8(*line)));
 }
 
 void setProcessFolder(const QString &folder)

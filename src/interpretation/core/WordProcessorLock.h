@@ -14,7 +14,10 @@ namespace orv::interpretation {
 // closing the document (killed, crashed): the document is not held, and the
 // word processor takes such a lock over when it opens the document again. A
 // lock of another user or machine, one that cannot be read, or one of this
-// user while such a word processor runs, holds the document.
+// user while such a word processor runs, holds the document. A lock that is
+// no regular file (a FIFO, a device, a folder, a link to one of these or to
+// nothing) or that is too long to be a lock cannot be read: it is never
+// opened, or never read beyond a lock's length, so the answer comes at once.
 bool heldOpenByWordProcessor(const QString &path);
 
 // Where the running processes are listed, one folder per process ("/proc");
