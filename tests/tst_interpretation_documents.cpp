@@ -17,6 +17,7 @@
 #include "interpretation/core/ChannelPairKeys.h"
 #include "interpretation/core/DocumentFile.h"
 #include "interpretation/core/WordProcessorLock.h"
+#include "platform/Shell.h"
 #include "platform/core/Settings.h"
 
 #include <QFile>
@@ -556,6 +557,7 @@ private slots:
     void openerThatFailsIsTold_data();
     void openerThatFailsIsTold();
     void openerOutlivesTheProgram();
+    void openerKeepsTheFileSizeActionFound();
 };
 
 void InterpretationDocumentsTest::bothDocumentsByteForByte()
@@ -1433,6 +1435,33 @@ void InterpretationDocumentsTest::openerOutlivesTheProgram()
     QVERIFY(!opener.ended());
     opener.release();
     QTRY_VERIFY(opener.ended());
+}
+
+// The program ignores SIGXFSZ, so that a write past the file size limit is
+// an error it tells; the desktop's opener, and the word processor it starts,
+// get the signal's action as the program found it: its default here.
+void InterpretationDocumentsTest::openerKeepsTheFileSizeActionFound()
+{
+    const auto before = ::signal(SIGXFSZ, SIG_DFL);
+    ignoreFileSizeSignal();
+    struct sigaction now {};
+    ::sigaction(SIGXFSZ, nullptr, &now);
+    QVERIFY(now.sa_handler == SIG_IGN);
+    QTemporaryDir dir;
+    const QString ignored = dir.filePath("ignored");
+    Installed<DesktopShell> desktop;
+    StandInOpener opener(QString("grep '^SigIgn:' /proc/$$/status > '%1.part' && mv '%1.part' '%1'").arg(ignored));
+    const QString document = dir.filePath(QString::fromUtf8("interprétationv.wri"));
+    QFile(document).open(QIODevice::WriteOnly);
+    openDocument(document, [] {});
+    QTRY_VERIFY(opener.given());
+    opener.release();
+    QTRY_VERIFY(QFile::exists(ignored));
+    ::signal(SIGXFSZ, before);
+    bool ok = false;
+    const quint64 mask = fileBytes(ignored).mid(7).trimmed().toULongLong(&ok, 16);
+    QVERIFY(ok);
+    QCOMPARE(mask & (quint64(1) << (SIGXFSZ - 1)), quint64(0));
 }
 
 int main(int argc, char *argv[])

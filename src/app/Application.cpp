@@ -4,13 +4,12 @@
 #include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Pictures.h"
+#include "platform/Shell.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-#include <csignal>
 
 namespace orv {
 
@@ -29,11 +28,10 @@ void installQtFrench()
 
 bool startUp()
 {
-    // A write past the size a process may write up to (ulimit -f) fails with
-    // EFBIG, which the program tells and recovers from (a document written
-    // over in place is put back), where the signal's default action would end
-    // the program in the middle of the write, with any unsaved study.
-    ::signal(SIGXFSZ, SIG_IGN);
+    // A document written over in place is put back, and the failure told,
+    // where the signal's default action would end the program in the middle
+    // of the write, with any unsaved study.
+    ignoreFileSizeSignal();
     // No display name: Qt would append it to every window title on X11, and
     // the titles are the captions exactly.
     QApplication::setApplicationName(QStringLiteral("orvandel"));

@@ -14,6 +14,7 @@
 #include <utility>
 
 #if defined(Q_OS_UNIX)
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -22,6 +23,10 @@ namespace orv {
 namespace {
 ShellService *g_shell = nullptr;
 QString g_programFolder;
+#if defined(Q_OS_UNIX)
+// SIGXFSZ's action as the program found it.
+void (*g_fileSizeAction)(int) = SIG_DFL;
+#endif
 
 ShellService &shell()
 {
@@ -100,7 +105,10 @@ void DesktopShell::openDocument(const QString &path, std::function<void()> onFai
     process->setArguments({file});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->setChildProcessModifier([] { ::setsid(); });
+    process->setChildProcessModifier([] {
+        ::setsid();
+        ::signal(SIGXFSZ, g_fileSizeAction);
+    });
     QElapsedTimer running;
     running.start();
     const qint64 startingTime = m_startingTime.count();
@@ -121,6 +129,16 @@ void DesktopShell::openDocument(const QString &path, std::function<void()> onFai
 #else
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         tellLater(std::move(onFailure));
+#endif
+}
+
+void ignoreFileSizeSignal()
+{
+#if defined(Q_OS_UNIX)
+    // The action found is the one of the first call.
+    static const auto found = ::signal(SIGXFSZ, SIG_IGN);
+    g_fileSizeAction = found == SIG_ERR ? SIG_DFL : found;
+    ::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 

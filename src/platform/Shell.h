@@ -27,6 +27,13 @@ bool startProgram(const QString &path);
 // Puts a service in place (nullptr: the real desktop) and returns the one it replaces.
 ShellService *setShellService(ShellService *service);
 
+// A write past the size the program may write up to (ulimit -f) fails with
+// EFBIG, which the program tells and recovers from, rather than end the
+// program with SIGXFSZ in the middle of the write. The programs the desktop
+// starts for the program (its opener, the word processor) keep the action
+// that the program found.
+void ignoreFileSizeSignal();
+
 // The program's own folder (where the executable and the font installer lie).
 QString programFolder();
 void setProgramFolder(const QString &folder); // tests
