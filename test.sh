@@ -14,6 +14,13 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 scripts/setup.sh --all
 cd build
 
+# The tests and the benchmarks get a temporary folder of their own: what they
+# leave in it is a fault, told once they have run, and the folder goes.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$scratch"' EXIT
+TMPDIR="$scratch"
+export TMPDIR
+
 quiet=../scripts/quiet.sh
 
 "$quiet" env QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
@@ -28,3 +35,10 @@ done
 # The typing target of the study lists is set for 10^5 studies.
 echo "== bench_study_list 100000"
 "$quiet" env QT_QPA_PLATFORM=offscreen bench/bench_study_list 100000
+
+left="$(ls -A "$TMPDIR")"
+if [[ -n "$left" ]]; then
+  echo "The tests and benchmarks left in the temporary folder:"
+  echo "$left"
+  exit 1
+fi
