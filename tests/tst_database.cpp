@@ -39,6 +39,17 @@ bool addStudy(const db::Database &database, const QString &name, const QString &
     return !columns.isEmpty() && database.insertRow(QStringLiteral("études"), columns, values, error);
 }
 
+// The statements that make the table t (a, b) with `count` rows, each the
+// values given as SQL over the row's number i; others may follow.
+QStringList numberedRows(int count, const QString &values)
+{
+    return {QStringLiteral("CREATE TABLE t (a, b)"),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO t SELECT %2 FROM n")
+                .arg(count)
+                .arg(values)};
+}
+
 const QStringList kStudyFiles = {QStringLiteral("mirasol.mdb"), QStringLiteral("mirasol3.mdb")};
 
 // "villes.mdb" made from kPlaceFixture in a sandbox of its own, opened, with
@@ -90,6 +101,8 @@ private slots:
     void deletingOnlyARowThatIsAsItWasRead();
     void deletingComparesWhatIsStored_data();
     void deletingComparesWhatIsStored();
+    void aRecordSetReadsTheFieldsItOpenedWithByName_data();
+    void aRecordSetReadsTheFieldsItOpenedWithByName();
     void aFileEmptiedUnderAnOpenRecordSetIsDamaged();
     void aFileEmptiedThenRemovedIsReadAgainOnceBack();
     void engineTablesAreNeitherListedNorFound_data();
@@ -637,11 +650,8 @@ void DatabaseTest::deletingComparesWhatIsStored()
     QFETCH(int, code);
     test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("essai.mdb"));
-    QCOMPARE(makeSqlFile(path, {QStringLiteral("CREATE TABLE t (a, b)"),
-                                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                               "WHERE i < %1) INSERT INTO t SELECT 'Zoé', i FROM n")
-                                    .arg(before),
-                                QStringLiteral("INSERT INTO t VALUES (%1)").arg(stored)}),
+    QCOMPARE(makeSqlFile(path, numberedRows(before, QStringLiteral("'Zoé', i"))
+                                   << QStringLiteral("INSERT INTO t VALUES (%1)").arg(stored)),
              QString());
     db::Error error;
     db::Database database = db::Database::open(QStringLiteral("essai.mdb"), &error);
@@ -686,6 +696,63 @@ void DatabaseTest::aFileEmptiedUnderAnOpenRecordSetIsDamaged()
     QVERIFY(rows.retryReads());
     QCOMPARE(rows.recordCount(), 3);
     QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), 2);
+}
+
+void DatabaseTest::aRecordSetReadsTheFieldsItOpenedWithByName_data()
+{
+    QTest::addColumn<QStringList>("outside"); // what another program does to the table once the first page is read
+    QTest::addColumn<int>("code");            // what reading the last page then gives
+    QTest::newRow("a column added") << QStringList{"ALTER TABLE t ADD COLUMN remarque TEXT"} << int(db::NoError);
+    QTest::newRow("two columns added")
+        << QStringList{"ALTER TABLE t ADD COLUMN remarque TEXT", "ALTER TABLE t ADD COLUMN note BLOB DEFAULT x'00'"}
+        << int(db::NoError);
+    QTest::newRow("the table made anew, its columns in another order and one more")
+        << QStringList{"CREATE TABLE t2 (b, remarque, a)",
+                       "INSERT INTO t2 (rowid, b, remarque, a) SELECT rowid, b, 'r', a FROM t", "DROP TABLE t",
+                       "ALTER TABLE t2 RENAME TO t"}
+        << int(db::NoError);
+    QTest::newRow("a column dropped") << QStringList{"ALTER TABLE t DROP COLUMN b"} << int(db::MissingField);
+    QTest::newRow("a column renamed") << QStringList{"ALTER TABLE t RENAME COLUMN b TO c"} << int(db::MissingField);
+}
+
+// Another program changes the columns of a table under an open record set of
+// more than one page: the record set reads the fields it had when it was
+// opened, by name, and deletes by comparing them; a field the table lost is
+// told as a missing field, and nothing else happens.
+void DatabaseTest::aRecordSetReadsTheFieldsItOpenedWithByName()
+{
+    QFETCH(QStringList, outside);
+    QFETCH(int, code);
+    test::CoreSandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("essai.mdb"));
+    // "b" holds texts of bytes that are no UTF-8, which a delete compares by the bytes read.
+    QCOMPARE(makeSqlFile(path, numberedRows(40, QStringLiteral("'A' || i, CAST(x'48C96CC86E65' || CAST(i AS BLOB) "
+                                                               "AS TEXT)"))),
+             QString());
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("essai.mdb"), &error);
+    db::Recordset rows = database.openTable(QStringLiteral("t"), &error);
+    const QString helene = rows.value(QStringLiteral("b")).chopped(1);
+    QCOMPARE(makeSqlFile(path, outside), QString());
+
+    rows.moveTo(39);
+    QCOMPARE(rows.readFailure().code, code);
+    QCOMPARE(rows.fieldNames(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(rows.recordCount(), 40);
+    if (code != db::NoError) {
+        QCOMPARE(rows.readFailure().file, QStringLiteral("essai.mdb"));
+        QCOMPARE(rows.value(QStringLiteral("a")), QString());
+        QVERIFY(rows.retryReads());
+        QCOMPARE(rows.valueAt(0, QStringLiteral("a")), QStringLiteral("A1")); // the page read before
+        return;
+    }
+    QCOMPARE(rows.value(QStringLiteral("a")), QStringLiteral("A40"));
+    QCOMPARE(rows.value(QStringLiteral("b")), helene + QStringLiteral("40"));
+    QVERIFY2(rows.deleteCurrent(&error, {QStringLiteral("a"), QStringLiteral("b")}), qPrintable(db::describe(error)));
+    rows.moveTo(38);
+    QCOMPARE(rows.value(QStringLiteral("a")), QStringLiteral("A39"));
+    database.close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM t")).toInt(), 39);
 }
 
 // Another program empties the file under an open record set, removes it,

@@ -82,8 +82,11 @@ struct Recordset::Impl {
     QString table;
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
-    // What a page reads after the fields: the bytes each text field is stored as.
-    QString storedBytes;
+    // What a page reads of each row after its row id: the fields, by name,
+    // then the bytes each text field is stored as. By name, since another
+    // program may add columns to the table, drop some, or make it anew in
+    // another order, under an open record set.
+    QString pageColumns;
     // The last row id when the record set was opened: the rows stored since
     // (by the program's own save as by another program) come after it and
     // stay out, so that the record set holds the rows the table held then.
@@ -162,6 +165,15 @@ struct Recordset::Impl {
         return why;
     }
 
+    // A field as the statements name it, qualified by its table: SQLite reads
+    // a double-quoted name that no column bears as a text, so that a field
+    // another program dropped would read as its own name, and a delete would
+    // compare with that; qualified, it is a missing field (MissingField).
+    QString column(int field) const
+    {
+        return quotedName(table) + QLatin1Char('.') + quotedName(fields.at(field));
+    }
+
     bool writable(Error *error)
     {
         if (!readable())
@@ -191,14 +203,17 @@ struct Recordset::Impl {
     {
         fields.clear();
         fieldByName.clear();
-        QStringList bytes;
         for (int i = first; i < record.count(); ++i) {
             fieldByName.insert(foldedName(record.fieldName(i)), fields.size());
             fields << record.fieldName(i);
-            bytes << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN CAST(%1 AS BLOB) END")
-                         .arg(quotedName(record.fieldName(i)));
         }
-        storedBytes = bytes.join(QLatin1Char(','));
+        QStringList named;
+        QStringList bytes;
+        for (int i = 0; i < fields.size(); ++i) {
+            named << column(i);
+            bytes << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN CAST(%1 AS BLOB) END").arg(column(i));
+        }
+        pageColumns = (named + bytes).join(QLatin1Char(','));
     }
 
     // Makes ready a statement that reads; a statement the engine refuses is
@@ -305,9 +320,9 @@ struct Recordset::Impl {
             }
         }
         QSqlQuery query(connection->handle());
-        if (!prepare(query, QStringLiteral("SELECT _rowid_, *, %3 FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
+        if (!prepare(query, QStringLiteral("SELECT _rowid_, %3 FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
                                            "ORDER BY _rowid_ %2 LIMIT ? OFFSET ?")
-                                .arg(quotedName(table), back ? QStringLiteral("DESC") : QString(), storedBytes)))
+                                .arg(quotedName(table), back ? QStringLiteral("DESC") : QString(), pageColumns)))
             return false;
         query.addBindValue(low);
         query.addBindValue(high);
@@ -499,7 +514,7 @@ struct Recordset::Impl {
         QSqlQuery query(connection->handle());
         if (!prepare(query, QStringLiteral("SELECT _rowid_, %2 FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
                                            "AND %2 GLOB ? ORDER BY _rowid_")
-                                .arg(quotedName(table), quotedName(fields.at(field)))))
+                                .arg(quotedName(table), column(field))))
             return false;
         query.addBindValue(low);
         query.addBindValue(high);
@@ -661,7 +676,7 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
             missing.field = field;
             return fail(error, missing);
         }
-        const QString own = quotedName(d->fields.at(index));
+        const QString own = d->column(index);
         const QVariant read = current->cells.at(index);
         if (read.typeId() == QMetaType::QString && !read.isNull()) {
             // A text is compared by the bytes it was stored as when it was

@@ -25,6 +25,9 @@ public:
     Recordset &operator=(const Recordset &);
 
     bool isOpen() const;
+    // The table's fields when the record set was opened, which it reads by
+    // name whatever columns another program adds since; one that the table
+    // loses since fails the reads (MissingField).
     QStringList fieldNames() const;
     // The position of a field in fieldNames(), or -1.
     int fieldIndex(const QString &field) const;
@@ -77,7 +80,8 @@ public:
     // and may have stored another row under the same row id), nothing is
     // deleted and the error is RowChanged. There is then no current row
     // until a move. A file emptied under the record set is told damaged
-    // (NotADatabase), as a read tells it.
+    // (NotADatabase), as a read tells it, and a field the table lost is told
+    // missing (MissingField).
     bool deleteCurrent(Error *error, const QStringList &unchangedFields = {});
 
     // Told after every change of the current row or of the rows, and when a
