@@ -104,6 +104,7 @@ private slots:
     void aRecordSetReadsTheFieldsItOpenedWithByName_data();
     void aRecordSetReadsTheFieldsItOpenedWithByName();
     void aFileEmptiedUnderAnOpenRecordSetIsDamaged();
+    void aFileEmptiedThenRemovedIsReadAgainOnceBack_data();
     void aFileEmptiedThenRemovedIsReadAgainOnceBack();
     void engineTablesAreNeitherListedNorFound_data();
     void engineTablesAreNeitherListedNorFound();
@@ -755,16 +756,31 @@ void DatabaseTest::aRecordSetReadsTheFieldsItOpenedWithByName()
     QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM t")).toInt(), 39);
 }
 
+void DatabaseTest::aFileEmptiedThenRemovedIsReadAgainOnceBack_data()
+{
+    QTest::addColumn<QString>("between"); // what stands under the file's name while it is gone, then is removed
+    QTest::newRow("nothing") << "";
+    QTest::newRow("8 KB of other bytes") << "other bytes";
+    QTest::newRow("the file's first 4 KB") << "first 4 KB";
+}
+
 // Another program empties the file under an open record set, removes it,
-// then puts it back: a delete tells the emptied file damaged, as a read does;
-// while the file is missing, reads and deletes tell it missing; once it is
-// back, the same record set reads and deletes again.
+// may put something else under its name for a while, then puts the file
+// back: a delete tells the emptied file damaged, as a read does; while the
+// file is missing, reads and deletes tell it missing, and what stands in its
+// place is told damaged; once the file is back, the same record set reads and
+// deletes again.
 void DatabaseTest::aFileEmptiedThenRemovedIsReadAgainOnceBack()
 {
+    QFETCH(QString, between);
     OpenPlaces places;
     db::Recordset &rows = places.rows;
     db::Error &error = places.error;
     const QStringList shown{QStringLiteral("ville"), QStringLiteral("nombre")};
+    // The file's first 4 KB are its first page: its header and its table list, without the tables.
+    QCOMPARE(sqlValue(places.path, QStringLiteral("PRAGMA page_size")).toInt(), 4096);
+    const QByteArray whole = test::readBytes(places.path);
+    QVERIFY(whole.size() > 8192);
     test::FileFault emptied(places.path, QStringLiteral("emptied"));
     QVERIFY(emptied.applied());
     QVERIFY(!rows.deleteCurrent(&error, shown));
@@ -784,6 +800,19 @@ void DatabaseTest::aFileEmptiedThenRemovedIsReadAgainOnceBack()
     }
     QVERIFY(!places.database.openTable(QStringLiteral("France"), &error).isOpen());
     QCOMPARE(error.code, int(db::FileNotFound));
+
+    if (!between.isEmpty()) {
+        QVERIFY(test::writeBytes(places.path, between == QLatin1String("first 4 KB") ? whole.left(4096)
+                                                                                   : QByteArray(8192, 'Z')));
+        for (int action = 0; action < 2; ++action) {
+            QVERIFY(rows.retryReads());
+            QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), -1);
+            QCOMPARE(rows.readFailure().code, int(db::NotADatabase));
+            QVERIFY(!rows.deleteCurrent(&error, shown));
+            QCOMPARE(error.code, int(db::NotADatabase));
+        }
+        QVERIFY(QFile::remove(places.path));
+    }
 
     QVERIFY(emptied.mend());
     QVERIFY(rows.retryReads());

@@ -150,18 +150,15 @@ struct Recordset::Impl {
 
     // The failure of a statement on the table. The table was there when the
     // record set was opened: a file that has none now was emptied under it,
-    // which is a damaged file, not a table missing from a whole one; the
-    // connection is then opened anew (see reopen), and a file removed by
-    // then is told missing.
+    // which is a damaged file, not a table missing from a whole one. After a
+    // failure of the file, the next statement opens it anew (see letGoAfter).
     Error failure(const QSqlQuery &query)
     {
         Error why = engineError(query.lastError(), connection->fileName, table);
-        if (why.code == MissingTable) {
-            const QSqlDatabase db = connection->handle();
+        const QSqlDatabase db = connection->handle();
+        if (why.code == MissingTable)
             checkNotEmptied(db, connection->fileName, &why);
-            if (why.code == NotADatabase)
-                reopen(db, connection->fileName, &why);
-        }
+        letGoAfter(db, why);
         return why;
     }
 

@@ -66,8 +66,10 @@ public:
     // until retryReads(): a locked file then costs one wait, not one per row
     // asked for. Meanwhile rows not in memory read as empty, and
     // readFailure() tells why. retryReads() returns whether a read had failed.
-    // A file emptied under the record set is damaged (NotADatabase); removed
-    // then, it is missing (FileNotFound); put back, it is read again.
+    // A file emptied under the record set is damaged (NotADatabase), as is
+    // one that other bytes replace; removed, it is missing (FileNotFound).
+    // After such a failure of the file, the next read or delete opens it
+    // again: a good file put back under its name is read.
     Error readFailure() const;
     bool retryReads();
 
