@@ -727,6 +727,8 @@ void AlbamStoreTest::aStudyIsDeletedOnlyAsItWasShownWhateverItsBytes_data()
         << "\"prénom\" = CAST(x'48E96CC86E65' AS TEXT)" << false;
     QTest::newRow("a lone byte rewritten as the UTF-8 of what it reads as")
         << "CAST(x'438C5552' AS TEXT), 'Anne'" << "nomfamille = CAST(x'43C28C5552' AS TEXT)" << false;
+    QTest::newRow("an empty blob as first name") << "'DURAND', x''" << QString() << true;
+    QTest::newRow("an empty blob made an empty text") << "'DURAND', x''" << "\"prénom\" = ''" << false;
 }
 
 // A study is deleted from the list whatever bytes its names are stored as,

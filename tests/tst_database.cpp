@@ -637,6 +637,15 @@ void DatabaseTest::deletingComparesWhatIsStored_data()
     QTest::newRow("an empty field, unchanged") << "'Paul', NULL" << QString() << 1 << unchanged;
     QTest::newRow("an empty field made an empty text") << "'Paul', NULL" << QStringLiteral("b = ''") << 1 << changed;
     QTest::newRow("an empty text, unchanged") << "'', ''" << QString() << 1 << unchanged;
+    // A blob is compared as a blob of the same bytes, the empty one too.
+    QTest::newRow("an empty blob, unchanged") << "'Paul', x''" << QString() << 1 << unchanged;
+    QTest::newRow("an empty blob, in a long table, unchanged") << "x'', 'x'" << QString() << 40 << unchanged;
+    QTest::newRow("a blob, unchanged") << "'Paul', x'00FF41'" << QString() << 1 << unchanged;
+    QTest::newRow("an empty blob made an empty text") << "'Paul', x''" << QStringLiteral("b = ''") << 1 << changed;
+    QTest::newRow("an empty blob made empty") << "'Paul', x''" << QStringLiteral("b = NULL") << 1 << changed;
+    QTest::newRow("a blob made a text of its bytes") << "'Paul', x'414243'" << QStringLiteral("b = 'ABC'") << 1
+                                                     << changed;
+    QTest::newRow("a blob changed") << "'Paul', x'00FF41'" << QStringLiteral("b = x'00FF42'") << 1 << changed;
 }
 
 // The check that a row is as it was read compares each text field's bytes

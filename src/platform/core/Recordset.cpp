@@ -681,6 +681,11 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
             // code page wrote it), and other bytes may read as the same text.
             sql += QStringLiteral(" AND typeof(%1) = 'text' AND CAST(%1 AS BLOB) = ?").arg(own);
             values << asBlob(current->bytes.value(index, read.toString().toUtf8()));
+        } else if (read.typeId() == QMetaType::QByteArray) {
+            // The engine gives an empty blob as a null byte array, which
+            // bound back would be no blob but NULL.
+            sql += QStringLiteral(" AND typeof(%1) = 'blob' AND %1 = ?").arg(own);
+            values << asBlob(read.toByteArray());
         } else {
             sql += QStringLiteral(" AND %1 IS ?").arg(own);
             values << read;

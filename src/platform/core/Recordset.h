@@ -77,13 +77,13 @@ public:
     // became current, only while it still holds, in each of the fields
     // given, what was read from it then: a text the very bytes it was stored
     // as (whatever their encoding, even when other bytes would read the
-    // same), a number, a blob or an empty field the same value of the same
-    // kind. When no such row is left (another program deleted or changed it,
-    // and may have stored another row under the same row id), nothing is
-    // deleted and the error is RowChanged. There is then no current row
-    // until a move. A file emptied under the record set is told damaged
-    // (NotADatabase), as a read tells it, and a field the table lost is told
-    // missing (MissingField).
+    // same), a blob the same bytes (an empty one too), a number or an empty
+    // field the same value of the same kind. When no such row is left
+    // (another program deleted or changed it, and may have stored another
+    // row under the same row id), nothing is deleted and the error is
+    // RowChanged. There is then no current row until a move. A file emptied
+    // under the record set is told damaged (NotADatabase), as a read tells
+    // it, and a field the table lost is told missing (MissingField).
     bool deleteCurrent(Error *error, const QStringList &unchangedFields = {});
 
     // Told after every change of the current row or of the rows, and when a
