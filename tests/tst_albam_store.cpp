@@ -117,6 +117,19 @@ QString shownName(QAbstractItemView *grid, int row)
     return grid->model()->index(row, 0).data().toString();
 }
 
+// What the list says when studies cannot be read for the cause given.
+QString cannotBeRead(const QString &cause)
+{
+    return "Des études de la liste ne peuvent pas être lues pour le moment. " + cause
+           + " Elles s'afficheront dès que le fichier pourra être lu.";
+}
+
+// What the list says when a study cannot be deleted for the cause given.
+QString notDeleted(const QString &cause)
+{
+    return "L'étude n'a pas pu être supprimée de la base « mirasol.mdb ». " + cause;
+}
+
 // DURAND and MARTIN saved, then the study window opened again and its list shown.
 AlbamStudyList *showListOfTwo(Sandbox &sandbox, AlbamStudyWindow **window)
 {
@@ -152,6 +165,7 @@ private slots:
     void aStudyIsDeletedOnlyAsItWasShownWhateverItsBytes_data();
     void aStudyIsDeletedOnlyAsItWasShownWhateverItsBytes();
     void aFileEmptiedUnderTheListIsToldAsDamaged();
+    void aFileEmptiedRemovedThenPutBackIsReadWithoutReopeningTheList_data();
     void aFileEmptiedRemovedThenPutBackIsReadWithoutReopeningTheList();
     void emptyListDoesNoHarm();
     void listWithoutDatabaseIsReported_data();
@@ -713,6 +727,8 @@ void AlbamStoreTest::aStudyIsDeletedOnlyAsItWasShownWhateverItsBytes_data()
         << "\"prénom\" = CAST(x'48E96CC86E65' AS TEXT)" << false;
     QTest::newRow("a lone byte rewritten as the UTF-8 of what it reads as")
         << "CAST(x'438C5552' AS TEXT), 'Anne'" << "nomfamille = CAST(x'43C28C5552' AS TEXT)" << false;
+    QTest::newRow("an empty blob as first name") << "'DURAND', x''" << QString() << true;
+    QTest::newRow("an empty blob made an empty text") << "'DURAND', x''" << "\"prénom\" = ''" << false;
 }
 
 // A study is deleted from the list whatever bytes its names are stored as,
@@ -772,14 +788,12 @@ void AlbamStoreTest::aFileEmptiedUnderTheListIsToldAsDamaged()
     settle();
     QVERIFY(!sandbox.dialogs.boxes().isEmpty());
     for (const auto &told : sandbox.dialogs.boxes())
-        QCOMPARE(told.text, "Des études de la liste ne peuvent pas être lues pour le moment. " + damaged
-                                + " Elles s'afficheront dès que le fichier pourra être lu.");
+        QCOMPARE(told.text, cannotBeRead(damaged));
 
     // A delete tells it in the same words, and deletes nothing.
     deleteRow(sandbox, list, 1);
     QCOMPARE(sandbox.dialogs.boxes().size(), 2);
-    QCOMPARE(sandbox.dialogs.boxes()[1].text,
-             "L'étude n'a pas pu être supprimée de la base « mirasol.mdb ». " + damaged);
+    QCOMPARE(sandbox.dialogs.boxes()[1].text, notDeleted(damaged));
     QCOMPARE(sandbox.dialogs.boxes()[1].title, QString("ERREUR"));
 
     // The window opened again tells it in the same words.
@@ -805,17 +819,28 @@ void AlbamStoreTest::aFileEmptiedUnderTheListIsToldAsDamaged()
     QVERIFY(sandbox.dialogs.boxes().isEmpty());
 }
 
+void AlbamStoreTest::aFileEmptiedRemovedThenPutBackIsReadWithoutReopeningTheList_data()
+{
+    QTest::addColumn<QString>("between"); // what stands under the file's name for a while once it is removed
+    QTest::newRow("nothing") << "";
+    QTest::newRow("8 KB of other bytes") << "other bytes";
+    QTest::newRow("the file's first 4 KB") << "first 4 KB";
+}
+
 // Another program empties the study file while the list is open, removes it,
-// then puts it back: while it is missing the list says so at each action;
-// once it is back, the next key reads it again, in the same list, and a
-// delete goes through.
+// may put something else under its name for a while, then puts the file
+// back: while it is missing the list says so at each action, and what stands
+// in its place is told damaged; once it is back, the next key reads it
+// again, in the same list, and a delete goes through.
 void AlbamStoreTest::aFileEmptiedRemovedThenPutBackIsReadWithoutReopeningTheList()
 {
+    QFETCH(QString, between);
     Sandbox sandbox;
     const QString path = sandbox.file("mirasol.mdb");
     AlbamStudyList *list = showLongList(sandbox);
     DataGrid *grid = list->grid();
     grid->setFocus();
+    const QByteArray whole = readBytes(path);
     FileFault emptied(path, "emptied", "études");
     QVERIFY(emptied.applied());
     QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
@@ -829,14 +854,26 @@ void AlbamStoreTest::aFileEmptiedRemovedThenPutBackIsReadWithoutReopeningTheList
         grid->viewport()->repaint();
         settle();
         QCOMPARE(sandbox.dialogs.boxes().size(), key + 1);
-        QCOMPARE(sandbox.dialogs.boxes()[key].text, "Des études de la liste ne peuvent pas être lues pour le moment. "
-                                                        + missing + " Elles s'afficheront dès que le fichier pourra "
-                                                                    "être lu.");
+        QCOMPARE(sandbox.dialogs.boxes()[key].text, cannotBeRead(missing));
     }
     deleteRow(sandbox, list, 1);
     QCOMPARE(sandbox.dialogs.boxes().size(), 2);
-    QCOMPARE(sandbox.dialogs.boxes()[1].text,
-             "L'étude n'a pas pu être supprimée de la base « mirasol.mdb ». " + missing);
+    QCOMPARE(sandbox.dialogs.boxes()[1].text, notDeleted(missing));
+
+    if (!between.isEmpty()) {
+        QVERIFY(writeBytes(path, between == "first 4 KB" ? whole.left(4096) : QByteArray(8192, 'Z')));
+        const QString damaged = "Le fichier « mirasol.mdb » est endommagé ou n'est pas une base de données.";
+        sandbox.dialogs.clear();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        grid->viewport()->repaint();
+        settle();
+        QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+        QCOMPARE(sandbox.dialogs.boxes()[0].text, cannotBeRead(damaged));
+        deleteRow(sandbox, list, 1);
+        QCOMPARE(sandbox.dialogs.boxes().size(), 2);
+        QCOMPARE(sandbox.dialogs.boxes()[1].text, notDeleted(damaged));
+        QVERIFY(QFile::remove(path));
+    }
 
     QVERIFY(emptied.mend());
     sandbox.dialogs.clear();

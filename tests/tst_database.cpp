@@ -39,6 +39,17 @@ bool addStudy(const db::Database &database, const QString &name, const QString &
     return !columns.isEmpty() && database.insertRow(QStringLiteral("études"), columns, values, error);
 }
 
+// The statements that make the table t (a, b) with `count` rows, each the
+// values given as SQL over the row's number i; others may follow.
+QStringList numberedRows(int count, const QString &values)
+{
+    return {QStringLiteral("CREATE TABLE t (a, b)"),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO t SELECT %2 FROM n")
+                .arg(count)
+                .arg(values)};
+}
+
 const QStringList kStudyFiles = {QStringLiteral("mirasol.mdb"), QStringLiteral("mirasol3.mdb")};
 
 // "villes.mdb" made from kPlaceFixture in a sandbox of its own, opened, with
@@ -90,7 +101,10 @@ private slots:
     void deletingOnlyARowThatIsAsItWasRead();
     void deletingComparesWhatIsStored_data();
     void deletingComparesWhatIsStored();
+    void aRecordSetReadsTheFieldsItOpenedWithByName_data();
+    void aRecordSetReadsTheFieldsItOpenedWithByName();
     void aFileEmptiedUnderAnOpenRecordSetIsDamaged();
+    void aFileEmptiedThenRemovedIsReadAgainOnceBack_data();
     void aFileEmptiedThenRemovedIsReadAgainOnceBack();
     void engineTablesAreNeitherListedNorFound_data();
     void engineTablesAreNeitherListedNorFound();
@@ -623,6 +637,15 @@ void DatabaseTest::deletingComparesWhatIsStored_data()
     QTest::newRow("an empty field, unchanged") << "'Paul', NULL" << QString() << 1 << unchanged;
     QTest::newRow("an empty field made an empty text") << "'Paul', NULL" << QStringLiteral("b = ''") << 1 << changed;
     QTest::newRow("an empty text, unchanged") << "'', ''" << QString() << 1 << unchanged;
+    // A blob is compared as a blob of the same bytes, the empty one too.
+    QTest::newRow("an empty blob, unchanged") << "'Paul', x''" << QString() << 1 << unchanged;
+    QTest::newRow("an empty blob, in a long table, unchanged") << "x'', 'x'" << QString() << 40 << unchanged;
+    QTest::newRow("a blob, unchanged") << "'Paul', x'00FF41'" << QString() << 1 << unchanged;
+    QTest::newRow("an empty blob made an empty text") << "'Paul', x''" << QStringLiteral("b = ''") << 1 << changed;
+    QTest::newRow("an empty blob made empty") << "'Paul', x''" << QStringLiteral("b = NULL") << 1 << changed;
+    QTest::newRow("a blob made a text of its bytes") << "'Paul', x'414243'" << QStringLiteral("b = 'ABC'") << 1
+                                                     << changed;
+    QTest::newRow("a blob changed") << "'Paul', x'00FF41'" << QStringLiteral("b = x'00FF42'") << 1 << changed;
 }
 
 // The check that a row is as it was read compares each text field's bytes
@@ -637,11 +660,8 @@ void DatabaseTest::deletingComparesWhatIsStored()
     QFETCH(int, code);
     test::CoreSandbox sandbox;
     const QString path = sandbox.file(QStringLiteral("essai.mdb"));
-    QCOMPARE(makeSqlFile(path, {QStringLiteral("CREATE TABLE t (a, b)"),
-                                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                               "WHERE i < %1) INSERT INTO t SELECT 'Zoé', i FROM n")
-                                    .arg(before),
-                                QStringLiteral("INSERT INTO t VALUES (%1)").arg(stored)}),
+    QCOMPARE(makeSqlFile(path, numberedRows(before, QStringLiteral("'Zoé', i"))
+                                   << QStringLiteral("INSERT INTO t VALUES (%1)").arg(stored)),
              QString());
     db::Error error;
     db::Database database = db::Database::open(QStringLiteral("essai.mdb"), &error);
@@ -688,16 +708,88 @@ void DatabaseTest::aFileEmptiedUnderAnOpenRecordSetIsDamaged()
     QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), 2);
 }
 
+void DatabaseTest::aRecordSetReadsTheFieldsItOpenedWithByName_data()
+{
+    QTest::addColumn<QStringList>("outside"); // what another program does to the table once the first page is read
+    QTest::addColumn<int>("code");            // what reading the last page then gives
+    QTest::newRow("a column added") << QStringList{"ALTER TABLE t ADD COLUMN remarque TEXT"} << int(db::NoError);
+    QTest::newRow("two columns added")
+        << QStringList{"ALTER TABLE t ADD COLUMN remarque TEXT", "ALTER TABLE t ADD COLUMN note BLOB DEFAULT x'00'"}
+        << int(db::NoError);
+    QTest::newRow("the table made anew, its columns in another order and one more")
+        << QStringList{"CREATE TABLE t2 (b, remarque, a)",
+                       "INSERT INTO t2 (rowid, b, remarque, a) SELECT rowid, b, 'r', a FROM t", "DROP TABLE t",
+                       "ALTER TABLE t2 RENAME TO t"}
+        << int(db::NoError);
+    QTest::newRow("a column dropped") << QStringList{"ALTER TABLE t DROP COLUMN b"} << int(db::MissingField);
+    QTest::newRow("a column renamed") << QStringList{"ALTER TABLE t RENAME COLUMN b TO c"} << int(db::MissingField);
+}
+
+// Another program changes the columns of a table under an open record set of
+// more than one page: the record set reads the fields it had when it was
+// opened, by name, and deletes by comparing them; a field the table lost is
+// told as a missing field, and nothing else happens.
+void DatabaseTest::aRecordSetReadsTheFieldsItOpenedWithByName()
+{
+    QFETCH(QStringList, outside);
+    QFETCH(int, code);
+    test::CoreSandbox sandbox;
+    const QString path = sandbox.file(QStringLiteral("essai.mdb"));
+    // "b" holds texts of bytes that are no UTF-8, which a delete compares by the bytes read.
+    QCOMPARE(makeSqlFile(path, numberedRows(40, QStringLiteral("'A' || i, CAST(x'48C96CC86E65' || CAST(i AS BLOB) "
+                                                               "AS TEXT)"))),
+             QString());
+    db::Error error;
+    db::Database database = db::Database::open(QStringLiteral("essai.mdb"), &error);
+    db::Recordset rows = database.openTable(QStringLiteral("t"), &error);
+    const QString helene = rows.value(QStringLiteral("b")).chopped(1);
+    QCOMPARE(makeSqlFile(path, outside), QString());
+
+    rows.moveTo(39);
+    QCOMPARE(rows.readFailure().code, code);
+    QCOMPARE(rows.fieldNames(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(rows.recordCount(), 40);
+    if (code != db::NoError) {
+        QCOMPARE(rows.readFailure().file, QStringLiteral("essai.mdb"));
+        QCOMPARE(rows.value(QStringLiteral("a")), QString());
+        QVERIFY(rows.retryReads());
+        QCOMPARE(rows.valueAt(0, QStringLiteral("a")), QStringLiteral("A1")); // the page read before
+        return;
+    }
+    QCOMPARE(rows.value(QStringLiteral("a")), QStringLiteral("A40"));
+    QCOMPARE(rows.value(QStringLiteral("b")), helene + QStringLiteral("40"));
+    QVERIFY2(rows.deleteCurrent(&error, {QStringLiteral("a"), QStringLiteral("b")}), qPrintable(db::describe(error)));
+    rows.moveTo(38);
+    QCOMPARE(rows.value(QStringLiteral("a")), QStringLiteral("A39"));
+    database.close();
+    QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM t")).toInt(), 39);
+}
+
+void DatabaseTest::aFileEmptiedThenRemovedIsReadAgainOnceBack_data()
+{
+    QTest::addColumn<QString>("between"); // what stands under the file's name while it is gone, then is removed
+    QTest::newRow("nothing") << "";
+    QTest::newRow("8 KB of other bytes") << "other bytes";
+    QTest::newRow("the file's first 4 KB") << "first 4 KB";
+}
+
 // Another program empties the file under an open record set, removes it,
-// then puts it back: a delete tells the emptied file damaged, as a read does;
-// while the file is missing, reads and deletes tell it missing; once it is
-// back, the same record set reads and deletes again.
+// may put something else under its name for a while, then puts the file
+// back: a delete tells the emptied file damaged, as a read does; while the
+// file is missing, reads and deletes tell it missing, and what stands in its
+// place is told damaged; once the file is back, the same record set reads and
+// deletes again.
 void DatabaseTest::aFileEmptiedThenRemovedIsReadAgainOnceBack()
 {
+    QFETCH(QString, between);
     OpenPlaces places;
     db::Recordset &rows = places.rows;
     db::Error &error = places.error;
     const QStringList shown{QStringLiteral("ville"), QStringLiteral("nombre")};
+    // The file's first 4 KB are its first page: its header and its table list, without the tables.
+    QCOMPARE(sqlValue(places.path, QStringLiteral("PRAGMA page_size")).toInt(), 4096);
+    const QByteArray whole = test::readBytes(places.path);
+    QVERIFY(whole.size() > 8192);
     test::FileFault emptied(places.path, QStringLiteral("emptied"));
     QVERIFY(emptied.applied());
     QVERIFY(!rows.deleteCurrent(&error, shown));
@@ -717,6 +809,19 @@ void DatabaseTest::aFileEmptiedThenRemovedIsReadAgainOnceBack()
     }
     QVERIFY(!places.database.openTable(QStringLiteral("France"), &error).isOpen());
     QCOMPARE(error.code, int(db::FileNotFound));
+
+    if (!between.isEmpty()) {
+        QVERIFY(test::writeBytes(places.path, between == QLatin1String("first 4 KB") ? whole.left(4096)
+                                                                                   : QByteArray(8192, 'Z')));
+        for (int action = 0; action < 2; ++action) {
+            QVERIFY(rows.retryReads());
+            QCOMPARE(rows.findRow(0, QStringLiteral("Br"), 0), -1);
+            QCOMPARE(rows.readFailure().code, int(db::NotADatabase));
+            QVERIFY(!rows.deleteCurrent(&error, shown));
+            QCOMPARE(error.code, int(db::NotADatabase));
+        }
+        QVERIFY(QFile::remove(places.path));
+    }
 
     QVERIFY(emptied.mend());
     QVERIFY(rows.retryReads());

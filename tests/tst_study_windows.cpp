@@ -669,6 +669,58 @@ private slots:
         QCOMPARE(listedNames(list), listed + QStringList{QStringLiteral("ZSAUVEE")});
     }
 
+    void aColumnAddedThenOneDroppedUnderAnOpenListDoesNoHarm_data() { bothMethods(); }
+    // Another program adds a column to the study table while the list of more
+    // than one page is open: the list reads the columns it opened with, by
+    // name, reaches its last study and deletes it as it shows it. A column
+    // the list reads, dropped then, is told missing, as a damaged file is
+    // told, and the list goes on with the studies it read: OK copies one.
+    void aColumnAddedThenOneDroppedUnderAnOpenListDoesNoHarm()
+    {
+        QFETCH(QString, method);
+        Sandbox sandbox;
+        const QString file = databaseOf(method);
+        const QString path = sandbox.file(file);
+        QVERIFY(sandbox.setupDatabases({file}));
+        QCOMPARE(storeNumberedStudies(path, 40), QString());
+        StudyWindow *w = openStudy(sandbox, method);
+        click(w, chooseButton(method));
+        StudyListWindow *list = studyList(method);
+        DataGrid *grid = list->grid();
+        QCOMPARE(makeSqlFile(path, {QStringLiteral("ALTER TABLE \"études\" ADD COLUMN remarque TEXT")}), QString());
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, 0)).center());
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        grid->viewport()->repaint();
+        settle();
+        QVERIFY(sandbox.dialogs.boxes().isEmpty());
+        QCOMPARE(list->data()->currentRow(), 39);
+        QCOMPARE(list->data()->currentValue(QStringLiteral("prénom")), QStringLiteral("Anne"));
+        QCOMPARE(listedNames(list).last(), numbered(40));
+        deleteListed(sandbox, list, 39);
+        QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+        QCOMPARE(storedNames(path).size(), 39);
+        QCOMPARE(storedNames(path).last(), numbered(39));
+
+        sandbox.dialogs.clear();
+        QCOMPARE(makeSqlFile(path, {QStringLiteral("ALTER TABLE \"études\" DROP COLUMN keter")}), QString());
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        grid->viewport()->repaint();
+        settle();
+        QCOMPARE(sandbox.dialogs.boxes().size(), 1);
+        QCOMPARE(sandbox.dialogs.boxes().first().text,
+                 QStringLiteral("Des études de la liste ne peuvent pas être lues pour le moment. La table des études "
+                                "de « %1 » n'a pas toutes les colonnes attendues. Elles s'afficheront dès que le "
+                                "fichier pourra être lu.")
+                     .arg(file));
+        QVERIFY(list->isVisible());
+        QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+        click(list, QStringLiteral("Command1"));
+        QVERIFY(!list->isVisible());
+        QCOMPARE(w->text(QStringLiteral("txtnom")), numbered(1));
+    }
+
     void reopeningWithAMissingBoxIsReportedAndCopiesNothing_data()
     {
         QTest::addColumn<QString>("method");

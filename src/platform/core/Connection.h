@@ -26,16 +26,19 @@ struct Connection {
 // file was emptied or the engine cannot tell.
 void checkNotEmptied(const QSqlDatabase &db, const QString &fileName, Error *why);
 
-// SQLite keeps what it learnt of a file under an open connection: one that
-// saw the file emptied takes it for no database even once it is whole again.
-// Opening the connection anew makes the next read see the file as it then
-// is. When it cannot be opened again (the file removed meanwhile), *why
-// tells why and the connection stays closed until connected() opens it.
-bool reopen(QSqlDatabase db, const QString &fileName, Error *why);
+// SQLite keeps what it learnt of a file under an open connection, and the
+// file it opened: one that saw the file emptied takes it for no database
+// even once it is whole again, and one that opened a file since removed
+// reads that file still, whatever stands under its name now. After a
+// failure of the file itself (missing, emptied, damaged, unreadable) the
+// connection lets go of it, so that the next statement, through
+// connected(), sees the file then under the name: a good file put back is
+// read. A file locked by another program is kept.
+void letGoAfter(QSqlDatabase db, const Error &why);
 
-// Whether the connection is open, opening it first when reopen() left it
-// closed: a file removed and then put back is read again. Sets *why while
-// the file still cannot be opened (FileNotFound while it is missing).
+// Whether the connection is open, opening it first when letGoAfter() closed
+// it. Sets *why while the file cannot be opened (FileNotFound while it is
+// missing).
 bool connected(QSqlDatabase db, const QString &fileName, Error *why);
 
 // Whether a statement or one of its steps failed: SQLite finds a damaged

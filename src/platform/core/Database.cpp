@@ -60,10 +60,18 @@ void checkNotEmptied(const QSqlDatabase &db, const QString &fileName, Error *why
         *why = Error(NotADatabase, fileName);
 }
 
-bool reopen(QSqlDatabase db, const QString &fileName, Error *why)
+void letGoAfter(QSqlDatabase db, const Error &why)
 {
-    db.close();
-    return connected(db, fileName, why);
+    switch (why.code) {
+    case FileNotFound:
+    case NotADatabase:
+    case AccessDenied:
+    case DiskError:
+        db.close();
+        break;
+    default:
+        break;
+    }
 }
 
 bool connected(QSqlDatabase db, const QString &fileName, Error *why)
@@ -216,9 +224,8 @@ QStringList Database::tableNames(Error *error) const
         else if (names.isEmpty())
             checkNotEmptied(d->db, fileName(), &why);
     }
-    // A connection that found the file emptied is opened anew (see reopen).
-    if (why.code == NotADatabase)
-        reopen(d->db, fileName(), &why);
+    // A file that failed is opened anew by the next statement.
+    letGoAfter(d->db, why);
     if (why) {
         fail(error, why);
         return {};

@@ -82,8 +82,11 @@ struct Recordset::Impl {
     QString table;
     QStringList fields;
     QHash<QString, int> fieldByName; // folded name -> position
-    // What a page reads after the fields: the bytes each text field is stored as.
-    QString storedBytes;
+    // What a page reads of each row after its row id: the fields, by name,
+    // then the bytes each text field is stored as. By name, since another
+    // program may add columns to the table, drop some, or make it anew in
+    // another order, under an open record set.
+    QString pageColumns;
     // The last row id when the record set was opened: the rows stored since
     // (by the program's own save as by another program) come after it and
     // stay out, so that the record set holds the rows the table held then.
@@ -147,19 +150,25 @@ struct Recordset::Impl {
 
     // The failure of a statement on the table. The table was there when the
     // record set was opened: a file that has none now was emptied under it,
-    // which is a damaged file, not a table missing from a whole one; the
-    // connection is then opened anew (see reopen), and a file removed by
-    // then is told missing.
+    // which is a damaged file, not a table missing from a whole one. After a
+    // failure of the file, the next statement opens it anew (see letGoAfter).
     Error failure(const QSqlQuery &query)
     {
         Error why = engineError(query.lastError(), connection->fileName, table);
-        if (why.code == MissingTable) {
-            const QSqlDatabase db = connection->handle();
+        const QSqlDatabase db = connection->handle();
+        if (why.code == MissingTable)
             checkNotEmptied(db, connection->fileName, &why);
-            if (why.code == NotADatabase)
-                reopen(db, connection->fileName, &why);
-        }
+        letGoAfter(db, why);
         return why;
+    }
+
+    // A field as the statements name it, qualified by its table: SQLite reads
+    // a double-quoted name that no column bears as a text, so that a field
+    // another program dropped would read as its own name, and a delete would
+    // compare with that; qualified, it is a missing field (MissingField).
+    QString column(int field) const
+    {
+        return quotedName(table) + QLatin1Char('.') + quotedName(fields.at(field));
     }
 
     bool writable(Error *error)
@@ -191,14 +200,17 @@ struct Recordset::Impl {
     {
         fields.clear();
         fieldByName.clear();
-        QStringList bytes;
         for (int i = first; i < record.count(); ++i) {
             fieldByName.insert(foldedName(record.fieldName(i)), fields.size());
             fields << record.fieldName(i);
-            bytes << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN CAST(%1 AS BLOB) END")
-                         .arg(quotedName(record.fieldName(i)));
         }
-        storedBytes = bytes.join(QLatin1Char(','));
+        QStringList named;
+        QStringList bytes;
+        for (int i = 0; i < fields.size(); ++i) {
+            named << column(i);
+            bytes << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN CAST(%1 AS BLOB) END").arg(column(i));
+        }
+        pageColumns = (named + bytes).join(QLatin1Char(','));
     }
 
     // Makes ready a statement that reads; a statement the engine refuses is
@@ -305,9 +317,9 @@ struct Recordset::Impl {
             }
         }
         QSqlQuery query(connection->handle());
-        if (!prepare(query, QStringLiteral("SELECT _rowid_, *, %3 FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
+        if (!prepare(query, QStringLiteral("SELECT _rowid_, %3 FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
                                            "ORDER BY _rowid_ %2 LIMIT ? OFFSET ?")
-                                .arg(quotedName(table), back ? QStringLiteral("DESC") : QString(), storedBytes)))
+                                .arg(quotedName(table), back ? QStringLiteral("DESC") : QString(), pageColumns)))
             return false;
         query.addBindValue(low);
         query.addBindValue(high);
@@ -499,7 +511,7 @@ struct Recordset::Impl {
         QSqlQuery query(connection->handle());
         if (!prepare(query, QStringLiteral("SELECT _rowid_, %2 FROM %1 WHERE _rowid_ BETWEEN ? AND ? "
                                            "AND %2 GLOB ? ORDER BY _rowid_")
-                                .arg(quotedName(table), quotedName(fields.at(field)))))
+                                .arg(quotedName(table), column(field))))
             return false;
         query.addBindValue(low);
         query.addBindValue(high);
@@ -661,7 +673,7 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
             missing.field = field;
             return fail(error, missing);
         }
-        const QString own = quotedName(d->fields.at(index));
+        const QString own = d->column(index);
         const QVariant read = current->cells.at(index);
         if (read.typeId() == QMetaType::QString && !read.isNull()) {
             // A text is compared by the bytes it was stored as when it was
@@ -669,6 +681,11 @@ bool Recordset::deleteCurrent(Error *error, const QStringList &unchangedFields)
             // code page wrote it), and other bytes may read as the same text.
             sql += QStringLiteral(" AND typeof(%1) = 'text' AND CAST(%1 AS BLOB) = ?").arg(own);
             values << asBlob(current->bytes.value(index, read.toString().toUtf8()));
+        } else if (read.typeId() == QMetaType::QByteArray) {
+            // The engine gives an empty blob as a null byte array, which
+            // bound back would be no blob but NULL.
+            sql += QStringLiteral(" AND typeof(%1) = 'blob' AND %1 = ?").arg(own);
+            values << asBlob(read.toByteArray());
         } else {
             sql += QStringLiteral(" AND %1 IS ?").arg(own);
             values << read;

@@ -25,6 +25,9 @@ public:
     Recordset &operator=(const Recordset &);
 
     bool isOpen() const;
+    // The table's fields when the record set was opened, which it reads by
+    // name whatever columns another program adds since; one that the table
+    // loses since fails the reads (MissingField).
     QStringList fieldNames() const;
     // The position of a field in fieldNames(), or -1.
     int fieldIndex(const QString &field) const;
@@ -63,8 +66,10 @@ public:
     // until retryReads(): a locked file then costs one wait, not one per row
     // asked for. Meanwhile rows not in memory read as empty, and
     // readFailure() tells why. retryReads() returns whether a read had failed.
-    // A file emptied under the record set is damaged (NotADatabase); removed
-    // then, it is missing (FileNotFound); put back, it is read again.
+    // A file emptied under the record set is damaged (NotADatabase), as is
+    // one that other bytes replace; removed, it is missing (FileNotFound).
+    // After such a failure of the file, the next read or delete opens it
+    // again: a good file put back under its name is read.
     Error readFailure() const;
     bool retryReads();
 
@@ -72,12 +77,13 @@ public:
     // became current, only while it still holds, in each of the fields
     // given, what was read from it then: a text the very bytes it was stored
     // as (whatever their encoding, even when other bytes would read the
-    // same), a number, a blob or an empty field the same value of the same
-    // kind. When no such row is left (another program deleted or changed it,
-    // and may have stored another row under the same row id), nothing is
-    // deleted and the error is RowChanged. There is then no current row
-    // until a move. A file emptied under the record set is told damaged
-    // (NotADatabase), as a read tells it.
+    // same), a blob the same bytes (an empty one too), a number or an empty
+    // field the same value of the same kind. When no such row is left
+    // (another program deleted or changed it, and may have stored another
+    // row under the same row id), nothing is deleted and the error is
+    // RowChanged. There is then no current row until a move. A file emptied
+    // under the record set is told damaged (NotADatabase), as a read tells
+    // it, and a field the table lost is told missing (MissingField).
     bool deleteCurrent(Error *error, const QStringList &unchangedFields = {});
 
     // Told after every change of the current row or of the rows, and when a
