@@ -85,6 +85,7 @@ private slots:
     void everyFailureIsLogged();
     void aFileFailingOnceOpenIsToldAsItIs_data();
     void aFileFailingOnceOpenIsToldAsItIs();
+    void anActionWaitsForALockOnce();
     void namesMatchWithoutRegardToCase_data();
     void namesMatchWithoutRegardToCase();
     void foreignTableNamesAreRefused_data();
@@ -313,6 +314,47 @@ void DatabaseTest::aFileFailingOnceOpenIsToldAsItIs()
     QCOMPARE(database.openTable(QStringLiteral("France"), &error).valueAt(2, QStringLiteral("ville")),
              QStringLiteral("Brest"));
     QCOMPARE(error.code, int(db::NoError));
+}
+
+// Another program holds the file locked. The first statement of an action
+// that meets the lock waits for it (as long as the wait is when it runs, the
+// file open or not); the action's later statements, on the open file or on
+// one opened then, fail at once, yet read the file as soon as the lock is
+// gone. The next action waits again.
+void DatabaseTest::anActionWaitsForALockOnce()
+{
+    OpenPlaces places;
+    test::ShortLockWait shortWait;
+    auto lock = std::make_unique<FileLock>(places.path);
+    QVERIFY(lock->held());
+    db::Error error;
+    qint64 waited = millisecondsTaken([&] { places.database.tableNames(&error); });
+    QCOMPARE(error.code, int(db::FileInUse));
+    QVERIFY2(shortWait.isOneWait(waited), qPrintable(QStringLiteral("%1 ms").arg(waited)));
+
+    db::Error inserted;
+    db::Error opened;
+    waited = millisecondsTaken([&] {
+        places.database.insertRow(QStringLiteral("France"), {QStringLiteral("ville"), QStringLiteral("nombre")},
+                                  {QStringLiteral("Nantes"), QStringLiteral("44")}, &inserted);
+        db::Database::open(QStringLiteral("villes.mdb"), &opened);
+        places.rows.recordCount();
+    });
+    QVERIFY2(shortWait.isNoWait(waited), qPrintable(QStringLiteral("%1 ms").arg(waited)));
+    QCOMPARE(inserted.code, int(db::FileInUse));
+    QCOMPARE(opened.code, int(db::FileInUse));
+    QCOMPARE(places.rows.readFailure().code, int(db::FileInUse));
+
+    lock.reset();
+    QCOMPARE(places.database.tableNames(&error), (QStringList{QStringLiteral("France"), QStringLiteral("Essai")}));
+    QVERIFY(!error);
+
+    lock = std::make_unique<FileLock>(places.path);
+    QVERIFY(lock->held());
+    db::beginAction();
+    waited = millisecondsTaken([&] { db::Database::open(QStringLiteral("villes.mdb"), &error); });
+    QCOMPARE(error.code, int(db::FileInUse));
+    QVERIFY2(shortWait.isOneWait(waited), qPrintable(QStringLiteral("%1 ms").arg(waited)));
 }
 
 void DatabaseTest::namesMatchWithoutRegardToCase_data()

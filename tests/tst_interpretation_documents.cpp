@@ -894,8 +894,10 @@ void InterpretationDocumentsTest::failuresAreToldAndChangeNothing()
     InterpretationWindow *w = rootsWindow(QString::fromUtf8("Léa  DURAND"), life, sameRoot("a a"));
     bool cursorDuringBox = true;
     sandbox.dialogs.onNextBox([&] { cursorDuringBox = QApplication::overrideCursor() != nullptr; });
-    click(w, "Command6");
+    const qint64 waited = millisecondsTaken([w] { click(w, "Command6"); });
 
+    if (damage == "locked")
+        QVERIFY2(shortWait.isOneWait(waited), qPrintable(QString("%1 ms").arg(waited)));
     const auto boxes = sandbox.dialogs.boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].style, style);

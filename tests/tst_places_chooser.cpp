@@ -21,9 +21,7 @@ const QStringList FrancePlaces = {QStringLiteral("Bordeaux"), QStringLiteral("Br
 // and more than the rows read at once.
 QString addHamlets(const PlaceWorld &world)
 {
-    return makeSqlFile(world.sandbox.file(QStringLiteral("villes.mdb")),
-                       {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                                       "INSERT INTO France (ville, nombre) SELECT printf('Hameau %03d', i), i FROM n")});
+    return test::addHamlets(world.sandbox.file(QStringLiteral("villes.mdb")), QStringLiteral("France"), 300);
 }
 } // namespace
 
@@ -47,6 +45,7 @@ private slots:
     void returnButtonChecksThenHandsOverCreatedPlace();
     void panelOpensAndClosesKeepingEntries();
     void missingPlaceDatabaseIsReportedWhenAskedFor();
+    void aLockedPlaceDatabaseIsWaitedForOnceWhenAskedForAgain();
     void unreadableTableFallsBackToFranceAndSaysSo();
     void failingFileIsToldOnceAsItIs_data();
     void failingFileIsToldOnceAsItIs();
@@ -442,6 +441,40 @@ void PlaceChooserTest::missingPlaceDatabaseIsReportedWhenAskedFor()
     QVERIFY(world.sandbox.dialogs.boxes().isEmpty());
     QCOMPARE(data(chooser)->rowCount(), FrancePlaces.size());
     QVERIFY(listEntries(chooser, QStringLiteral("List1")).contains(QStringLiteral("Utilisateur")));
+}
+
+// The chooser unloads once it has handed a place over. When the place
+// button asks for it again, another program holds the place database locked:
+// the chooser opens the file as it loads and again as it shows, yet the
+// button waits once for the lock and tells it once, and the chooser withdraws.
+void PlaceChooserTest::aLockedPlaceDatabaseIsWaitedForOnceWhenAskedForAgain()
+{
+    ShortLockWait shortWait;
+    PlaceWorld world;
+    click(world.showCountries(), QStringLiteral("Command1"));
+    QVERIFY(!Forms::isLoaded<PlaceChooser>());
+    ModernStudyWindow *study = world.study();
+    study->showForm();
+    const QStringList date = {QStringLiteral("14"), QStringLiteral("07"), QStringLiteral("1985"), QStringLiteral("10"),
+                              QStringLiteral("30")};
+    const QStringList boxes = {QStringLiteral("txtjour"), QStringLiteral("txtmois"), QStringLiteral("txtan"),
+                               QStringLiteral("txtheur"), QStringLiteral("txtmin")};
+    for (int i = 0; i < boxes.size(); ++i)
+        study->setText(boxes[i], date[i]);
+    FileLock lock(world.sandbox.file(QStringLiteral("villes.mdb")));
+    QVERIFY(lock.held());
+    world.sandbox.dialogs.clear();
+
+    const qint64 waited = millisecondsTaken([study] { click(study, QStringLiteral("Command8")); });
+    QVERIFY2(shortWait.isOneWait(waited), qPrintable(QStringLiteral("%1 ms").arg(waited)));
+    const auto told = world.sandbox.dialogs.boxes();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].text, QStringLiteral("Le fichier des lieux « villes.mdb » ne peut pas être ouvert : aucun lieu ne "
+                                          "peut être choisi pour le moment.\n\n")
+                               + Locked);
+    QCOMPARE(told[0].title, Erreur);
+    QVERIFY(!Forms::get<PlaceChooser>()->isVisible());
+    QCOMPARE(Forms::active(), study);
 }
 
 void PlaceChooserTest::unreadableTableFallsBackToFranceAndSaysSo()

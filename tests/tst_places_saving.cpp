@@ -46,6 +46,16 @@ QPair<QString, QString> target(const QString &chooser, const QString &shown, int
     return {chooser == Countries ? Villes : Usa, shown};
 }
 
+// The chooser shown on a table: the country chooser on a country, or the
+// state chooser on a state (over the country chooser on "USA").
+PlaceChooserBase *showChooser(PlaceWorld &world, const QString &chooser, const QString &shown)
+{
+    if (chooser == States)
+        return world.showStates(shown);
+    PlaceWorld::setRemembered(shown, QString());
+    return world.showCountries();
+}
+
 QStringList sorted(QStringList names)
 {
     names.sort();
@@ -59,6 +69,8 @@ class PlaceSavingTest : public QObject {
 private slots:
     void savingAPlace_data();
     void savingAPlace();
+    void aSaveWaitsOnceForALockedFile_data();
+    void aSaveWaitsOnceForALockedFile();
 };
 
 void PlaceSavingTest::savingAPlace_data()
@@ -144,13 +156,7 @@ void PlaceSavingTest::savingAPlace()
     QFETCH(QString, message);
     PlaceWorld world;
     QVERIFY(!places::addPlace(Villes, UserTable, AlreadyThere, QStringLiteral("17")));
-    PlaceChooserBase *window = nullptr;
-    if (chooser == Countries) {
-        PlaceWorld::setRemembered(shown, QString());
-        window = world.showCountries();
-    } else {
-        window = world.showStates(shown);
-    }
+    PlaceChooserBase *window = showChooser(world, chooser, shown);
     PlaceChooser *countries = Forms::find<PlaceChooser>();
     const QString caption = chooser == Countries ? QStringLiteral("LIEU DE NAISSANCE") : QStringLiteral("U.S.A");
 
@@ -234,6 +240,60 @@ void PlaceSavingTest::savingAPlace()
             expected.clear();
         QCOMPARE(sorted(PlaceWorld::storedNames(table.first, table.second)), sorted(expected));
     }
+}
+
+void PlaceSavingTest::aSaveWaitsOnceForALockedFile_data()
+{
+    QTest::addColumn<QString>("chooser");
+    QTest::addColumn<QString>("shown"); // the table the chooser shows and the save goes to
+    QTest::addColumn<QString>("file");  // its file, held locked by another program
+    QTest::newRow("countries") << Countries << "France" << Villes;
+    QTest::newRow("states") << States << "Alaska" << Usa;
+}
+
+// Another program holds the place file locked: the grid could not read the
+// last places (the user was told), and the user then saves a place made in
+// the panel. The click lets the grid read again, and the save opens the file:
+// one wait for the lock all the same, after which both failures are told as
+// they are, and nothing is stored.
+void PlaceSavingTest::aSaveWaitsOnceForALockedFile()
+{
+    QFETCH(QString, chooser);
+    QFETCH(QString, shown);
+    QFETCH(QString, file);
+    ShortLockWait shortWait;
+    PlaceWorld world;
+    // More places than the grid reads at once, so that the last ones are read when reached.
+    QCOMPARE(addHamlets(world.sandbox.file(file), shown, 100), QString());
+    PlaceChooserBase *window = showChooser(world, chooser, shown);
+    click(window, QStringLiteral("Command2"));
+    box(window, QStringLiteral("Text1"))->setText(QStringLiteral("Hameau neuf"));
+    box(window, QStringLiteral("Text2"))->setText(QStringLiteral("45"));
+    const QStringList before = PlaceWorld::storedNames(file, shown);
+    world.sandbox.dialogs.clear();
+    auto lock = std::make_unique<FileLock>(world.sandbox.file(file));
+    QVERIFY(lock->held());
+    QTest::keyClick(child<DataGrid>(window, QStringLiteral("DBGrid1")), Qt::Key_End, Qt::ControlModifier);
+    settle();
+    const QString unreadable = QStringLiteral("Des lieux de la liste « %1 » ne peuvent pas être lus pour le moment : ils "
+                                              "s'afficheront dès que le fichier pourra être lu.\n\n")
+                                   .arg(shown)
+                               + lockedText(file);
+    QCOMPARE(world.sandbox.dialogs.boxes().size(), 1);
+    QCOMPARE(world.sandbox.dialogs.boxes()[0].text, unreadable);
+    world.sandbox.dialogs.clear();
+    world.sandbox.dialogs.queueAnswer(AnswerYes);
+
+    const qint64 waited = millisecondsTaken([window] { click(window, QStringLiteral("Command7")); });
+    QVERIFY2(shortWait.isOneWait(waited), qPrintable(QStringLiteral("%1 ms").arg(waited)));
+    QStringList told;
+    for (const auto &entry : world.sandbox.dialogs.boxes())
+        told << entry.text;
+    QCOMPARE(told, (QStringList{chooser == Countries ? AddToCountry : AddToState,
+                                notSaved(shown, lockedText(file)), unreadable}));
+
+    lock.reset();
+    QCOMPARE(PlaceWorld::storedNames(file, shown), before);
 }
 
 QTEST_MAIN(PlaceSavingTest)

@@ -6,6 +6,7 @@
 
 #include "ControlDriving.h"
 #include "PlaceDatabases.h"
+#include "SqlFixture.h"
 
 #include "places/PlaceChooser.h"
 #include "places/StatePlaceChooser.h"
@@ -30,8 +31,13 @@ namespace orv::test {
 // The title of what the user is told of a failure, and what he is told of
 // "villes.mdb" failing.
 inline const QString Erreur = QStringLiteral("Erreur");
-inline const QString Locked = QStringLiteral("Le fichier « villes.mdb » est utilisé par un autre programme, qui le "
-                                             "tient verrouillé : fermez ce programme, puis recommencez.");
+inline QString lockedText(const QString &file)
+{
+    return QStringLiteral("Le fichier « %1 » est utilisé par un autre programme, qui le tient verrouillé : fermez ce "
+                          "programme, puis recommencez.")
+        .arg(file);
+}
+inline const QString Locked = lockedText(QStringLiteral("villes.mdb"));
 inline const QString Damaged =
     QStringLiteral("Le fichier « villes.mdb » est endommagé ou n'est pas une base de données");
 
@@ -130,6 +136,16 @@ public:
 private:
     QStringList m_watched;
 };
+
+// Numbered hamlets ("Hameau 001"...) after the places of a place table.
+inline QString addHamlets(const QString &file, const QString &table, int count)
+{
+    return makeSqlFile(file, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                             "%1) INSERT INTO \"%2\" (ville, nombre) SELECT printf('Hameau %03d', i), i "
+                                             "FROM n")
+                                  .arg(count)
+                                  .arg(table)});
+}
 
 inline QStringList listEntries(QWidget *window, const QString &name)
 {

@@ -128,7 +128,6 @@ private:
     DataControl *m_data;
     class Model;
     Model *m_model;
-    class ActionWatch;
     bool m_syncing = false;
     QString m_typed;
     QElapsedTimer m_typedTime;

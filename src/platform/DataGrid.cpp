@@ -1,5 +1,7 @@
 #include "platform/DataControl.h"
 
+#include "platform/UserActions.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -90,44 +92,6 @@ private:
     QVector<int> m_fields;
 };
 
-// After a read failed, the record set reads nothing more until the user acts
-// anew in the grid's window (a key, a click, the wheel) or the grid is shown
-// again (showEvent): a locked file then costs one wait per action, however
-// many rows the action shows. A message box about the failure is a window of
-// its own, so answering it does not count.
-class DataGrid::ActionWatch : public QObject {
-public:
-    explicit ActionWatch(DataGrid *grid)
-        : QObject(grid), m_grid(grid)
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            if (watched->isWidgetType()) {
-                auto *widget = static_cast<QWidget *>(watched);
-                QWidget *window = m_grid->window();
-                if (widget == window || window->isAncestorOf(widget))
-                    m_grid->dataControl()->retryReads();
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    DataGrid *m_grid;
-};
-
 namespace {
 
 QVector<GridColumn> byFieldName(const QStringList &fields)
@@ -157,7 +121,14 @@ DataGrid::DataGrid(QWidget *parent, const QString &name, DataControl *data, cons
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setWordWrap(false);
-    new ActionWatch(this);
+    // After a read failed, the record set reads nothing more until the user
+    // acts anew in the grid's window (a key, a click, the wheel) or the grid
+    // is shown again (showEvent): a locked file then costs one wait per
+    // action, however many rows the action shows.
+    connect(UserActions::watch(), &UserActions::started, this, [this](QWidget *actedIn) {
+        if (actedIn == window())
+            m_data->retryReads();
+    });
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { viewRowChanged(current); });

@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include "platform/UserActions.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
@@ -77,6 +79,8 @@ Form::Form(const QString &objectName, QWidget *parent)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Each action of the user in a window may wait for a locked file once.
+    UserActions::watch();
 }
 
 Form::~Form()

@@ -1,5 +1,6 @@
 #include "CoreSandbox.h"
 
+#include "platform/core/Database.h"
 #include "platform/core/Settings.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@ CoreSandbox::CoreSandbox()
     Settings::setFolder(m_dir.filePath(QStringLiteral("settings")));
     QDir::setCurrent(m_dir.path());
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    // As the program starts: no action has waited for a lock yet.
+    db::beginAction();
 }
 
 CoreSandbox::~CoreSandbox()

@@ -6,7 +6,8 @@
 namespace orv::test {
 
 // A clean world for a test of the layers below the windows: a temporary
-// current folder and settings folder, and the French number format. Restores
+// current folder and settings folder, the French number format, and no wait
+// for a lock spent yet (see db::beginAction). Restores
 // the previous current folder when destroyed. Sandbox adds what windows need.
 class CoreSandbox {
 public:

@@ -129,6 +129,8 @@ public:
     // Whether a step that took this many milliseconds waited once: at least
     // one wait, and less than two.
     bool isOneWait(qint64 milliseconds) const { return milliseconds >= m_wait && milliseconds < 2 * m_wait; }
+    // Whether such a step did not wait at all.
+    bool isNoWait(qint64 milliseconds) const { return milliseconds < m_wait; }
 
 private:
     int m_wait;

@@ -17,8 +17,20 @@ struct Connection {
     QString fileName;
     bool open = false;
 
-    QSqlDatabase handle() const { return QSqlDatabase::database(name, false); }
+    // The connection, ready for a statement: with the wait for a lock that
+    // the current action has left (see keepLockWait).
+    QSqlDatabase handle() const;
 };
+
+// The connect options that give a connection the wait for another program's
+// lock that the current action has left: none once the action has waited
+// for a lock (see beginAction).
+QString lockWaitOptions();
+// Gives the connection that wait: at once when it is open, and when it is
+// opened again (see letGoAfter).
+void keepLockWait(QSqlDatabase db);
+// A statement has waited for a lock and given up: the rest of the action waits no more.
+void spendLockWait();
 
 // SQLite takes a file of no byte for a new, empty database. The files opened
 // here were all written before, so such a file was emptied: a copy that

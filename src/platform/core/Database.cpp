@@ -14,8 +14,6 @@ namespace orv::db {
 
 namespace {
 
-int lockWait = 5000;
-
 QStringList namesFrom(QSqlQuery &query)
 {
     QStringList names;
@@ -82,16 +80,13 @@ bool connected(QSqlDatabase db, const QString &fileName, Error *why)
     return false;
 }
 
-void setLockWait(int milliseconds)
-{
-    lockWait = milliseconds;
-}
-
 struct Database::Impl {
     std::shared_ptr<Connection> connection;
     QSqlDatabase db;
 
     ~Impl() { close(); }
+
+    QSqlDatabase handle() const { return connection->handle(); }
 
     void close()
     {
@@ -106,7 +101,7 @@ struct Database::Impl {
     // The table's own names for the columns asked for, in their order.
     bool ownColumns(const QString &table, const QStringList &wanted, QStringList *own, Error *error) const
     {
-        QSqlQuery info(db);
+        QSqlQuery info(handle());
         info.setForwardOnly(true);
         if (!info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)")))
             return fail(error, engineError(info.lastError(), connection->fileName, table));
@@ -151,7 +146,7 @@ Database Database::open(const QString &fileName, Error *error, OpenMode mode)
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
     // mode=rw: SQLite refuses to create the file should it vanish after the check above.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(lockWait));
+    db.setConnectOptions(lockWaitOptions());
     db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
                        + (mode == OpenMode::ReadOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
     bool ok = db.open();
@@ -213,8 +208,9 @@ QStringList Database::tableNames(Error *error) const
     }
     Error why;
     QStringList names;
-    if (connected(d->db, fileName(), &why)) {
-        QSqlQuery query(d->db);
+    const QSqlDatabase db = d->handle();
+    if (connected(db, fileName(), &why)) {
+        QSqlQuery query(db);
         query.setForwardOnly(true);
         if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")))
             names = namesFrom(query);
@@ -222,10 +218,10 @@ QStringList Database::tableNames(Error *error) const
             why = engineError(query.lastError(), fileName());
         // An open file emptied by another program reads as a database without a table.
         else if (names.isEmpty())
-            checkNotEmptied(d->db, fileName(), &why);
+            checkNotEmptied(db, fileName(), &why);
     }
     // A file that failed is opened anew by the next statement.
-    letGoAfter(d->db, why);
+    letGoAfter(db, why);
     if (why) {
         fail(error, why);
         return {};
@@ -283,7 +279,7 @@ bool Database::insertRow(const QString &table, const QStringList &columns, const
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(quotedName(own), quotedNames(ownColumns).join(QLatin1Char(',')),
                    QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-    QSqlQuery query(d->db);
+    QSqlQuery query(d->handle());
     if (!query.prepare(sql))
         return fail(error, engineError(query.lastError(), fileName(), own));
     for (const QVariant &value : values)
@@ -302,7 +298,7 @@ QVariantList Database::rowByKey(const QString &table, const QStringList &columns
         return {};
     fields = quotedNames(fields);
     const QString select = QStringLiteral("SELECT %1 FROM %2").arg(fields.join(QLatin1Char(',')), quotedName(own));
-    QSqlQuery query(d->db);
+    QSqlQuery query(d->handle());
     query.setForwardOnly(true);
     bool hit = false;
     bool ok = query.prepare(select + QStringLiteral(" WHERE %1 = ? LIMIT 1").arg(fields.first()));

@@ -11,9 +11,17 @@
 
 namespace orv::db {
 
-// How long a database opened from now on waits for another program's lock
-// before it reports the file in use (FileInUse): 5 seconds unless changed.
+// How long a statement waits for another program's lock before it reports
+// the file in use (FileInUse): 5 seconds unless changed.
 void setLockWait(int milliseconds);
+
+// One action of the user waits for another program's lock once at most:
+// once a statement has waited for a lock and given up (FileInUse), the
+// statements that follow, on any file, try it once without waiting, until
+// the windows tell that the user began a new action. An action of several
+// statements, or that opens a file twice, would otherwise wait the whole
+// time at each of them before its failure is told.
+void beginAction();
 
 // ReadOnly opens a file that this program only reads: it works on a
 // write-protected file or folder, and still never locks others out.

@@ -1,5 +1,7 @@
 #include "platform/core/DatabaseError.h"
 
+#include "platform/core/Connection.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -42,6 +44,8 @@ QString describe(const Error &error)
 bool fail(Error *error, const Error &failure)
 {
     qCWarning(lcDatabase).noquote() << describe(failure);
+    if (failure.code == FileInUse)
+        spendLockWait();
     if (error)
         *error = failure;
     return false;

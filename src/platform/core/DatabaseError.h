@@ -64,7 +64,8 @@ bool isFileFailure(int code);
 QString describe(const Error &error);
 
 // Sets *error (when given) to the failure and records it in the log; false,
-// so that a caller may return it.
+// so that a caller may return it. A file in use ends the action's wait for
+// locks (see beginAction).
 bool fail(Error *error, const Error &failure);
 // Clears *error, when given.
 void clear(Error *error);

@@ -1,0 +1,58 @@
+#include "platform/core/Connection.h"
+#include "platform/core/Database.h"
+
+namespace orv::db {
+
+namespace {
+int lockWait = 5000;
+// Whether a statement of the current action has waited for a lock and given up.
+bool spent = false;
+
+int waitLeft()
+{
+    return spent ? 0 : lockWait;
+}
+} // namespace
+
+void setLockWait(int milliseconds)
+{
+    lockWait = milliseconds;
+}
+
+void beginAction()
+{
+    spent = false;
+}
+
+void spendLockWait()
+{
+    spent = true;
+}
+
+QString lockWaitOptions()
+{
+    return QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(waitLeft());
+}
+
+// The engine takes the connect options when the connection opens, and the
+// pragma on an open one; the pragma reads nothing from the file, so it runs
+// even while another program holds the file locked. The options also record
+// the wait the connection has, so that it changes only when it must.
+void keepLockWait(QSqlDatabase db)
+{
+    const QString options = lockWaitOptions();
+    if (!db.isValid() || db.connectOptions() == options)
+        return;
+    db.setConnectOptions(options);
+    if (db.isOpen())
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(waitLeft()));
+}
+
+QSqlDatabase Connection::handle() const
+{
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    keepLockWait(db);
+    return db;
+}
+
+} // namespace orv::db
