@@ -50,19 +50,19 @@ private:
     int m_fd;
 };
 
-// Writes the bytes at the offset; `*written` counts those that reached the
-// file. The system's error, 0 when all of them did.
-int writeAt(int fd, qint64 offset, const QByteArray &bytes, qint64 *written)
+// Writes the bytes at the offset. The system's error, 0 when all of them
+// reached the file.
+int writeAt(int fd, qint64 offset, const QByteArray &bytes)
 {
-    *written = 0;
-    while (*written < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + *written, size_t(bytes.size() - *written),
-                                   off_t(offset + *written));
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + written, size_t(bytes.size() - written),
+                                   off_t(offset + written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return n < 0 ? errno : EIO;
-        *written += n;
+        written += n;
     }
     return 0;
 }
@@ -102,8 +102,7 @@ int errorOf(int result)
 // back. False when it does not read as the earlier document.
 bool putBack(int fd, const QByteArray &earlier)
 {
-    qint64 written = 0;
-    writeAt(fd, 0, earlier, &written);
+    writeAt(fd, 0, earlier);
     ::ftruncate(fd, off_t(earlier.size()));
     g_sync(fd);
     QByteArray now;
@@ -126,16 +125,14 @@ DocumentWrite rewriteInPlace(const QString &path, const QByteArray &bytes)
     if (file.fd() < 0 || readAll(file.fd(), &earlier) != 0)
         return DocumentWrite::Refused;
     const qint64 oldSize = earlier.size();
-    qint64 overwritten = 0;
     int error = 0;
     if (bytes.size() > oldSize) {
-        qint64 grown = 0;
-        error = writeAt(file.fd(), oldSize, bytes.mid(oldSize), &grown);
+        error = writeAt(file.fd(), oldSize, bytes.mid(oldSize));
         if (error == 0)
             error = errorOf(g_sync(file.fd()));
     }
     if (error == 0)
-        error = writeAt(file.fd(), 0, bytes.left(oldSize), &overwritten);
+        error = writeAt(file.fd(), 0, bytes.left(oldSize));
     if (error == 0)
         error = errorOf(::ftruncate(file.fd(), off_t(bytes.size())));
     if (error == 0)

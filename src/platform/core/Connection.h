@@ -18,7 +18,7 @@ struct Connection {
     bool open = false;
 
     // The connection, ready for a statement: with the wait for a lock that
-    // the current action has left (see keepLockWait).
+    // the current action has left (see beginAction).
     QSqlDatabase handle() const;
 };
 
@@ -26,9 +26,6 @@ struct Connection {
 // lock that the current action has left: none once the action has waited
 // for a lock (see beginAction).
 QString lockWaitOptions();
-// Gives the connection that wait: at once when it is open, and when it is
-// opened again (see letGoAfter).
-void keepLockWait(QSqlDatabase db);
 // A statement has waited for a lock and given up: the rest of the action waits no more.
 void spendLockWait();
 
